@@ -1,0 +1,53 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# Prices must match the server to the unit, so no operations are fused.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+include_directories(${PROJECT_SOURCE_DIR}/src)
+add_link_options(-fuse-ld=mold)
+
+if(VORUNHALE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
+# These settings let checkouts in different folders share the cache, also with a precompiled header.
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+# Only headers that never change, so that editing ours rebuilds no more than it must.
+file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+target_precompile_headers(precompiled PRIVATE
+  <algorithm> <any> <array> <charconv> <chrono> <cmath> <filesystem> <functional> <map> <memory> <mutex> <optional>
+  <span> <string> <unordered_map> <variant> <vector>
+  <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# Every source below the folders, except a program's main.cpp.
+function(vh_glob_sources result)
+  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} ${PROJECT_BINARY_DIR}/empty.cpp PARENT_SCOPE)
+endfunction()
+
+function(vh_add_library name)
+  vh_glob_sources(sources ${ARGN})
+  add_library(${name} STATIC ${sources})
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+function(vh_add_program name main)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${main})
+    add_executable(${name} ${PROJECT_SOURCE_DIR}/${main})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+  endif()
+endfunction()

@@ -1,0 +1,10 @@
+#include "app/components.h"
+
+namespace vh {
+
+// Each is defined in the `components.cpp` of its folder.
+void RegisterCoreComponents(ComponentRegistry& registry);
+
+void RegisterGameComponents(ComponentRegistry& registry) { RegisterCoreComponents(registry); }
+
+}  // namespace vh

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vh {
+
+class ComponentRegistry;
+
+void RegisterGameComponents(ComponentRegistry& registry);
+
+}  // namespace vh

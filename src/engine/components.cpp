@@ -1,0 +1,7 @@
+#include "engine/components.h"
+
+namespace vh {
+
+void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+
+}  // namespace vh

@@ -1,0 +1,83 @@
+#include "engine/engine.h"
+
+#include "engine/assets/assets.h"
+#include "engine/base/mailbox.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/components.h"
+#include "engine/scene/world.h"
+
+namespace vh {
+namespace {
+
+RunLocal<bool> Quitting;
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) {
+    Forwarder = std::make_unique<LogSink>([this, mailbox = Mailbox::OfThisRun()](const LogEntry& entry) {
+        if (Storage.IsCurrent() || !RunStorage::Exists()) mailbox->Post([entry] { LoggedDispatcher->Raise(entry); });
+    });
+    Random::Seed(options.Seed);
+    RegisterEngineComponents(ComponentRegistry::OfThisRun());
+    if (options.RegisterComponents) options.RegisterComponents(ComponentRegistry::OfThisRun());
+    for (const auto& folder : options.ContentFolders) Assets::AddFolder(folder);
+}
+
+Engine::~Engine() {
+    MakeCurrent();
+    Quit();
+    QuittingDispatcher->Raise();
+    World::OfThisRun().DestroyEverything();
+    Scheduler::Clear();
+    Mailbox::OfThisRun()->Close();
+}
+
+void Engine::Frame(bool draw) {
+    MakeCurrent();
+    World& world = World::OfThisRun();
+    ++Time::State->Frames;
+
+    // Loads and replies, then input.
+    Mailbox::OfThisRun()->Deliver();
+    world.StartComponents();
+
+    // Physics.
+    while (Time::IsStepDue()) Step();
+
+    // Logic.
+    world.RunFrameCallbacks();
+    Scheduler::RunFrame();
+    world.StartComponents();
+
+    // State machines and timelines.
+
+    world.RunLateCallbacks();
+    world.StartComponents();
+
+    // Particles and sound.
+
+    // Layout.
+
+    // Visibility and drawing.
+    (void)draw;
+
+    world.DestroyDoomed();
+}
+
+void Engine::Step() {
+    ++Time::State->Steps;
+    Time::State->InStep = true;
+    World::OfThisRun().RunStepCallbacks();
+
+    // Simulation, trigger and contact callbacks.
+
+    Scheduler::RunStep();
+    Time::State->InStep = false;
+}
+
+void Engine::Quit() { *Quitting = true; }
+
+bool Engine::IsQuitting() { return *Quitting; }
+
+}  // namespace vh
