@@ -15,12 +15,11 @@ if(VORUNHALE_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
-# These settings let checkouts in different folders share the cache, also with a precompiled header.
+# ccache needs both settings to work with a precompiled header.
+add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 find_program(CCACHE ccache)
-if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # Only headers that never change, so that editing ours rebuilds no more than it must.
