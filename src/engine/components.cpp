@@ -2,6 +2,9 @@
 
 namespace vh {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+// Each is defined in the `components.cpp` of its folder.
+void RegisterInputComponents(ComponentRegistry& registry);
+
+void RegisterEngineComponents(ComponentRegistry& registry) { RegisterInputComponents(registry); }
 
 }  // namespace vh

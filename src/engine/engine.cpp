@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/components.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 
 namespace vh {
@@ -40,6 +41,7 @@ void Engine::Frame(bool draw) {
 
     // Loads and replies, then input.
     Mailbox::OfThisRun()->Deliver();
+    Input::Update();
     world.StartComponents();
 
     // Physics.

@@ -40,6 +40,8 @@ public:
 
     /// Before the objects are destroyed at the end of the run.
     static inline RunLocal<Event<>> QuittingDispatcher;
+    /// When the game goes to the background, as when its window is minimised. The frames go on.
+    static inline RunLocal<Event<>> PausedDispatcher;
     /// Every log entry, whichever thread wrote it, on the main thread at the start of the next frame.
     static inline RunLocal<Event<LogEntry>> LoggedDispatcher;
 

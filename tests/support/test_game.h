@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/input/input_event.h"
 #include "engine/scene/component.h"
 #include "support/expected_error.h"
 #include "support/paths.h"
@@ -37,6 +38,22 @@ public:
     /// Instantiates an `<Object>` written in the test, without "(Clone)" in its name.
     Ref<Object> Make(std::string_view xml);
     void LoadScene(const std::string& address);
+
+    // Input. Each event is followed by one frame. Points are screen pixels from the lower left.
+    void Inject(const InputEvent& event);
+    void Press(Control control) { Inject(ButtonEvent{control, true}); }
+    void Release(Control control) { Inject(ButtonEvent{control, false}); }
+    void Tap(Control control);
+    void Hold(Control control, double seconds);
+    void Type(std::string text) { Inject(TextEvent{std::move(text)}); }
+    void MoveMouse(Vec2 point) { Inject(MouseMoveEvent{point}); }
+    void TurnWheel(float notches) { Inject(WheelEvent{{0, notches}}); }
+    /// With the mouse, or with a finger on a phone.
+    void ClickAt(Vec2 point, Control button = Control::MouseLeft);
+    void TouchDown(Vec2 point, int finger = 0) { Inject(TouchEvent{finger, TouchPhase::Began, point}); }
+    void TouchMove(Vec2 point, int finger = 0) { Inject(TouchEvent{finger, TouchPhase::Moved, point}); }
+    void TouchUp(Vec2 point, int finger = 0) { Inject(TouchEvent{finger, TouchPhase::Ended, point}); }
+    void TiltStick(Stick stick, Vec2 tilt) { Inject(StickEvent{stick, tilt}); }
 
     void RunFrames(int count = 1);
     void RunSteps(int count = 1);

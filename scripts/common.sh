@@ -1,0 +1,47 @@
+# Shared by the scripts in this folder; source it from bash.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=${JOBS:-$(nproc)}
+
+say() { printf '==> %s\n' "$*" >&2; }
+fail() {
+    printf 'error: %s\n' "$*" >&2
+    exit 1
+}
+
+# install_packages play|test: installs what is missing from packages.txt.
+install_packages() {
+    local last='$' package missing=() as_root=()
+    [[ $1 == test ]] || last='/^\[test\]/'
+    if ! command -v dpkg-query >/dev/null; then
+        say "This is not Debian, so the equivalents of packages.txt are assumed to be installed"
+        return
+    fi
+    for package in $(sed -n "1,$last { s/[#[].*//; p }" "$root/packages.txt"); do
+        [[ $(dpkg-query -W -f '${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    say "Installing ${missing[*]}"
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || fail "there is no sudo; as root, run: apt-get install ${missing[*]}"
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]: builds into build/PRESET, one caller at a time.
+build() {
+    local preset=$1 folder=$root/build/$1
+    shift
+    say "Building ($preset)"
+    mkdir -p "$folder"
+    (
+        flock 8
+        cd "$root"
+        [[ -f $folder/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+        ninja -C "$folder" -j "$jobs" "$@" 8>&-
+    ) 8>"$folder/.lock"
+}

@@ -1,0 +1,86 @@
+#include "engine/platform/system_info.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include <fstream>
+#include <random>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/numbers.h"
+
+namespace vh {
+namespace {
+
+constexpr std::size_t DeviceIdLength = 32;
+
+/// The rest of the first line that starts with `key`, without the colon, equals sign or quotes around it.
+std::string ReadValue(const std::filesystem::path& file, std::string_view key, std::string_view fallback = {}) {
+    constexpr std::string_view Padding = " \t:=\"";
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t first = line.find_first_not_of(Padding, key.size());
+        if (!line.starts_with(key) || first == line.npos) continue;
+        return line.substr(first, line.find_last_not_of(Padding) + 1 - first);
+    }
+    return std::string(fallback);
+}
+
+std::string KeptDeviceId(const std::filesystem::path& file) {
+    std::string id = ReadValue(file, "");
+    if (id.size() == DeviceIdLength) return id;
+    std::random_device random;
+    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+    Guard("device identifier", [&] { WriteFileAtomically(file, id + "\n"); });
+    return id;
+}
+
+std::string LanguageName() {
+    constexpr std::pair<std::string_view, std::string_view> Names[] = {
+        {"en", "English"}, {"de", "German"},     {"es", "Spanish"},  {"fr", "French"},  {"it", "Italian"},
+        {"nl", "Dutch"},   {"pt", "Portuguese"}, {"pl", "Polish"},   {"ru", "Russian"}, {"sv", "Swedish"},
+        {"tr", "Turkish"}, {"zh", "Chinese"},    {"ja", "Japanese"}, {"ko", "Korean"},  {"ar", "Arabic"}};
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), &SDL_free);
+    for (const auto& [code, name] : Names) {
+        if (locale && locale->language && code == locale->language) return std::string(name);
+    }
+    return "Unknown";
+}
+
+void DetectGraphics(SystemFacts& facts) {
+    if (!SDL_GL_GetCurrentContext()) return;
+    const auto ask = [](GLenum name, std::string& fact) {
+        if (const GLubyte* text = glGetString(name)) fact = reinterpret_cast<const char*>(text);
+    };
+    ask(GL_VENDOR, facts.GraphicsVendor);
+    ask(GL_RENDERER, facts.GraphicsName);
+    ask(GL_VERSION, facts.GraphicsVersion);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.MaxTextureSize);
+    if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(0, &mode) == 0) {
+        facts.ScreenResolution = fmt::format("{} x {} @ {}Hz", mode.w, mode.h, mode.refresh_rate);
+    }
+}
+
+}  // namespace
+
+SystemFacts SystemInfo::Detect(const std::filesystem::path& dataFolder) {
+    SystemFacts facts;
+    facts.DeviceId = KeptDeviceId(dataFolder / "device-id");
+    facts.DeviceModel = ReadValue("/sys/class/dmi/id/product_name", "", facts.DeviceModel);
+    facts.ProcessorType = ReadValue("/proc/cpuinfo", "model name", facts.ProcessorType);
+    facts.ProcessorMegahertz = RoundToEven(Parse<double>(ReadValue("/proc/cpuinfo", "cpu MHz")).value_or(0));
+    facts.ProcessorCount = SDL_GetCPUCount();
+    facts.MemoryMegabytes = SDL_GetSystemRAM();
+    facts.Platform = ReplaceAll(SDL_GetPlatform(), " ", "");
+    if (utsname system; uname(&system) == 0) {
+        const std::string distribution = ReadValue("/etc/os-release", "PRETTY_NAME");
+        facts.OperatingSystem = Trim(fmt::format("{} {} {}", system.sysname, system.release, distribution));
+    }
+    facts.Language = LanguageName();
+    DetectGraphics(facts);
+    return facts;
+}
+
+}  // namespace vh
