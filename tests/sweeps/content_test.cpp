@@ -1,0 +1,73 @@
+#include <set>
+
+#include "engine/base/files.h"
+#include "engine/base/lists.h"
+#include "engine/base/text.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "support/test_game.h"
+
+namespace vh::test {
+namespace {
+
+void CollectComponentNames(const XmlElement& object, std::set<std::string, std::less<>>& names) {
+    for (const XmlElement& child : object.Children) {
+        names.insert(child.Name);
+        if (child.Name == "Object") CollectComponentNames(child, names);
+    }
+}
+
+// Reading every field checks every name and address. Templates are not started, since most need an `Init` first.
+TEST(ContentSweep, EveryTemplateIsMadeAndDestroyedCleanly) {
+    TestGame game;
+    for (const AssetEntry* entry : Assets::List(Template::Kind)) {
+        if (IsIn("Abstract", entry->Labels)) continue;
+        SCOPED_TRACE(entry->Address);
+        const Ref<Object> holder = Object::Create("holder");
+        holder->SetActive(false);
+        Guard(entry->Address, [&] { Instantiate(entry->Address, holder)->DestroyObject(); });
+        holder->DestroyObject();
+        game.RunFrames();
+    }
+}
+
+TEST(ContentSweep, EverySceneRuns) {
+    std::vector<std::string> addresses;
+    {
+        const TestGame game;
+        for (const AssetEntry* entry : Assets::List(SceneTemplate::Kind)) addresses.push_back(entry->Address);
+    }
+    for (const std::string& address : addresses) {
+        SCOPED_TRACE(address);
+        TestGame game;
+        game.LoadScene(address);
+        game.RunSeconds(1);
+    }
+}
+
+TEST(ContentSweep, EveryGameComponentIsUsed) {
+    std::set<std::string, std::less<>> used;
+    {
+        const Engine bare({});
+        for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) used.emplace(type->Name);
+    }
+    const TestGame game;
+    for (const AssetEntry* entry : Assets::List(Template::Kind)) {
+        if (!IsIn("Abstract", entry->Labels))
+            CollectComponentNames(Assets::Get<Template>(entry->Address)->Definition(), used);
+    }
+    for (const AssetEntry* entry : Assets::List(SceneTemplate::Kind)) {
+        CollectComponentNames(Assets::Get<SceneTemplate>(entry->Address)->Definition, used);
+    }
+    std::string code;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
+        if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
+    }
+    for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
+        EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
+            << "No content or code uses " << type->Name;
+    }
+}
+
+}  // namespace
+}  // namespace vh::test
