@@ -1,0 +1,79 @@
+#include "engine/render/batch.h"
+
+#include "engine/base/error.h"
+#include "engine/base/run_local.h"
+#include "engine/render/gpu/draw_list.h"
+
+namespace vh {
+namespace {
+
+RunLocal<std::shared_ptr<Texture>> Dot;
+
+Image PaintDot() {
+    constexpr int Side = 64;
+    Image image(Side, Side);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const float radius = Length(Vec2(x, y) * (2.0f / (Side - 1)) - 1.0f);
+            image.Set(x, y, Pixel::From(Colors::White.WithAlpha(1 - glm::smoothstep(0.25f, 1.0f, radius))));
+        }
+    }
+    return image;
+}
+
+constexpr std::uint8_t Flag(bool set) { return set ? 255 : 0; }
+
+}  // namespace
+
+const Texture* Batch::SoftDot() {
+    if (!*Dot) *Dot = Texture::Create(PaintDot());
+    return Dot->get();
+}
+
+std::uint32_t Batch::Add(const Texture* texture, std::span<const Vertex> vertices) {
+    const Pixel effects{DrawList::PackHue(m_Look.Hue), Flag(m_Look.Solid), Flag(m_Look.LampLit), 0};
+    m_List.Use(texture, effects != Pixel{});
+    const std::uint32_t first = m_List.NextVertex();
+    const Vertex* previous = nullptr;
+    Pixel color;
+    for (const Vertex& vertex : vertices) {
+        if (!previous || previous->Tint != vertex.Tint) {
+            const Color own = m_Look.Solid ? Colors::White.WithAlpha(vertex.Tint.a) : vertex.Tint;
+            color = DrawList::Premultiply(own * m_Look.Tint, m_Look.Additive);
+        }
+        previous = &vertex;
+        const Vec3 place = vertex.Position + m_Look.Offset + m_Look.Fall * (vertex.Position.y - m_Look.GroundHeight);
+        m_List.Vertices.push_back({place, vertex.Uv, color, effects});
+    }
+    return first;
+}
+
+void Batch::Quad(const Texture* texture, const std::array<Vec3, 4>& corners, const UvRect& uv, Color tint) {
+    const std::array<Vec2, 4> uvs = uv.Corners();
+    std::array<Vertex, 4> vertices;
+    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = {corners[i], uvs[i], tint};
+    Quad(texture, vertices);
+}
+
+void Batch::Quad(const Texture* texture, const std::array<Vertex, 4>& corners) {
+    const std::uint32_t first = Add(texture, corners);
+    m_List.AddQuad(first, first + 1, first + 2, first + 3);
+}
+
+void Batch::Strip(const Texture* texture, std::span<const Vertex> vertices) {
+    if (vertices.size() < 4) return;
+    const std::uint32_t first = Add(texture, vertices);
+    for (std::uint32_t i = first; i + 3 < m_List.NextVertex(); i += 2) m_List.AddQuad(i, i + 2, i + 3, i + 1);
+}
+
+void Batch::Triangles(const Texture* texture, std::span<const Vertex> vertices,
+                      std::span<const std::uint16_t> indices) {
+    if (indices.empty()) return;
+    if (indices.size() % 3 != 0 || *std::max_element(indices.begin(), indices.end()) >= vertices.size()) {
+        throw GameError("The indices do not describe triangles of these vertices.");
+    }
+    const std::uint32_t first = Add(texture, vertices);
+    for (const std::uint16_t index : indices) m_List.Indices.push_back(first + index);
+}
+
+}  // namespace vh

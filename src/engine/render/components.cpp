@@ -1,0 +1,21 @@
+#include "engine/render/camera.h"
+#include "engine/render/ground_patch.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/water_surface.h"
+
+namespace vh {
+
+void AddRenderComponents(ComponentRegistry& registry) {
+    registry.Add<Camera>();
+    registry.Add<GroundPatch>();
+    registry.Add<Light>();
+    registry.Add<MeshRenderer>();
+    registry.Add<SortingGroup>();
+    registry.Add<SpriteRenderer>();
+    registry.Add<WaterSurface>();
+}
+
+}  // namespace vh

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace vh {
+
+/// A vertex as the shaders read it. The colour is premultiplied, so an alpha of 0 adds light.
+struct GpuVertex {
+    Vec3 Position;
+    Vec2 Uv;
+    Pixel Tint;
+    /// Read by the effects shader only: R is the hue shift, G a solid colour, B lighting by lamps.
+    Pixel Effects;
+};
+
+/// Triangles in drawing order, grouped into runs that each need one draw call. Its memory is reused.
+class DrawList {
+public:
+    struct Run {
+        std::shared_ptr<const Texture> Picture;
+        bool HasEffects = false;
+        std::optional<Rect> Clip;
+        std::size_t FirstIndex = 0;
+    };
+
+    /// Says how the triangles that follow are drawn.
+    void Use(const Texture* texture, bool hasEffects) {
+        if (!Runs.empty()) {
+            const Run& last = Runs.back();
+            if (last.Picture.get() == texture && last.HasEffects == hasEffects && last.Clip == Clip) return;
+        }
+        Runs.push_back({texture ? texture->shared_from_this() : nullptr, hasEffects, Clip, Indices.size()});
+    }
+
+    /// The corners are indices of vertices, in order round the quad.
+    void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        for (const std::uint32_t index : {a, b, c, a, c, d}) Indices.push_back(index);
+    }
+
+    std::uint32_t NextVertex() const { return static_cast<std::uint32_t>(Vertices.size()); }
+
+    void Clear() {
+        Vertices.clear();
+        Indices.clear();
+        Runs.clear();
+        Clip.reset();
+    }
+
+    static Pixel Premultiply(Color color, bool additive) {
+        const float alpha = Clamp01(color.a);
+        return Pixel::From((color * alpha).WithAlpha(additive ? 0 : alpha));
+    }
+
+    static std::uint8_t PackHue(float turns) {
+        return turns == 0 ? 0 : static_cast<std::uint8_t>(std::lround((turns - std::floor(turns)) * 256));
+    }
+
+    std::vector<GpuVertex> Vertices;
+    std::vector<std::uint32_t> Indices;
+    std::vector<Run> Runs;
+    std::optional<Rect> Clip;
+};
+
+}  // namespace vh

@@ -1,0 +1,233 @@
+#include "engine/render/gpu/gpu.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "engine/base/run_local.h"
+#include "engine/platform/window.h"
+#include "engine/render/gpu/program.h"
+#include "engine/render/gpu/shaders.h"
+#include "engine/render/gpu/texture_cache.h"
+
+namespace vh {
+namespace {
+
+RunLocal<std::optional<Gpu>> TheGpu;
+
+/// A picture off the screen with its depth and stencil.
+struct Framebuffer {
+    void Bind(int width, int height) {
+        if (Id == 0) {
+            glGenFramebuffers(1, &Id);
+            glGenTextures(1, &Picture);
+            glGenRenderbuffers(1, &Depth);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, Id);
+        if (width == Width && height == Height) return;
+        Width = width;
+        Height = height;
+        glBindTexture(GL_TEXTURE_2D, Picture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Picture, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, Depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, Depth);
+    }
+
+    GLuint Id = 0, Picture = 0, Depth = 0;
+    int Width = 0, Height = 0;
+};
+
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+void DescribeVertices() {
+    GLuint array = 0;
+    std::array<GLuint, 2> buffers{};
+    glGenVertexArrays(1, &array);
+    glBindVertexArray(array);
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    GLuint location = 0;
+    const auto attribute = [&](int size, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(GpuVertex), Offset(offset));
+    };
+    attribute(3, GL_FLOAT, offsetof(GpuVertex, Position));
+    attribute(2, GL_FLOAT, offsetof(GpuVertex, Uv));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, Tint));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, Effects));
+}
+
+template <class List>
+void Stream(GLenum buffer, const List& list) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(list.size() * sizeof(list[0])), list.data(), GL_STREAM_DRAW);
+}
+
+// Solids leave a mark in the stencil, by which shadows and patches keep off the sky.
+void Apply(Layering layering) {
+    const bool solid = layering == Layering::Solid;
+    Switch(GL_BLEND, !solid);
+    Switch(GL_DEPTH_TEST, layering != Layering::OnTop);
+    glDepthMask(solid || layering == Layering::Veil);
+    Switch(GL_STENCIL_TEST, solid || layering == Layering::OnSolid);
+    glStencilFunc(solid ? GL_ALWAYS : GL_EQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, solid ? GL_REPLACE : GL_KEEP);
+}
+
+void Apply(const std::optional<Rect>& clip) {
+    Switch(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
+    const glm::ivec2 min(glm::round(clip->Min));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(clip->Max)) - min, 0);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+void Use(const Program& program, const Mat4& viewProjection) {
+    glUseProgram(program.Id);
+    glUniformMatrix4fv(program.ViewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+}
+
+void SetLighting(const Program& program, const Lighting& lighting) {
+    glUniform3f(program.Ambient, lighting.Ambient.r, lighting.Ambient.g, lighting.Ambient.b);
+    glUniform1i(program.LampCount, lighting.LampCount);
+    glUniform4fv(program.LampPlaces, Lighting::MaxLamps, &lighting.LampPlaces[0].x);
+    glUniform3fv(program.LampColors, Lighting::MaxLamps, &lighting.LampColors[0].x);
+}
+
+}  // namespace
+
+// Nothing here is deleted by hand: it all goes with the context.
+struct Gpu::State {
+    Program Plain{Shaders::Plain};
+    Program Effects{Shaders::Effects, "#define EFFECTS"};
+    Program Graded{Shaders::Finish};
+    Program Smoothed{Shaders::Finish, "#define SMOOTH_EDGES"};
+    TextureCache Textures;
+    std::shared_ptr<Texture> White = Texture::Create(1, 1, Colors::White);
+    Framebuffer Capture, World;
+    int Width = 0, Height = 0;
+    int DrawCalls = 0;
+};
+
+Gpu& Gpu::Acquire() {
+    Window* window = Window::Current();
+    if (!window) window = &Window::Open({.Title = {}, .Size = Resolution{}, .Offscreen = true});
+    window->MakeCurrent();
+    if (!*TheGpu) TheGpu->emplace();
+    return **TheGpu;
+}
+
+Gpu::Gpu() : m_State(std::make_unique<State>()) {
+    DescribeVertices();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+Gpu::~Gpu() = default;
+
+std::string Gpu::DeviceName() const { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
+
+void Gpu::WarmUp() {
+    const auto tiled = Texture::Create(4, 4, Colors::White);
+    tiled->SetRepeats(true);
+    Target(Surface::Capture, 4, 4);
+    DrawList list;
+    for (const Layering layering :
+         {Layering::Solid, Layering::OnSolid, Layering::Veil, Layering::Blended, Layering::OnTop}) {
+        list.Vertices = {{{0, 0, 0}, {}, {}, {}}, {{1, 0, 0}, {}, {}, {}}, {{0, 1, 0}, {}, {}, {}}};
+        for (const bool hasEffects : {false, true}) {
+            list.Use(tiled.get(), hasEffects);
+            list.AddQuad(0, 1, 2, 2);
+        }
+        Draw(list, layering, Mat4(1));
+    }
+    EndPicture();
+}
+
+void Gpu::Wait() { glFinish(); }
+
+void Gpu::Target(Surface surface, int width, int height) {
+    if (surface == Surface::Window) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        (surface == Surface::Capture ? m_State->Capture : m_State->World).Bind(width, height);
+    }
+    glViewport(0, 0, width, height);
+    m_State->Width = width;
+    m_State->Height = height;
+}
+
+void Gpu::Clear(Color background) {
+    glDepthMask(GL_TRUE);
+    const Color color = background * background.a;
+    glClearColor(color.r, color.g, color.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Gpu::Draw(DrawList& list, Layering layering, const Mat4& viewProjection, const Lighting& lighting) {
+    if (list.Runs.empty()) return;
+    Stream(GL_ARRAY_BUFFER, list.Vertices);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices);
+    Apply(layering);
+    Use(m_State->Effects, viewProjection);
+    SetLighting(m_State->Effects, lighting);
+    Use(m_State->Plain, viewProjection);
+
+    for (std::size_t i = 0; i < list.Runs.size(); ++i) {
+        const DrawList::Run& run = list.Runs[i];
+        const std::size_t end = i + 1 < list.Runs.size() ? list.Runs[i + 1].FirstIndex : list.Indices.size();
+        glUseProgram(run.HasEffects ? m_State->Effects.Id : m_State->Plain.Id);
+        m_State->Textures.Bind(run.Picture ? *run.Picture : *m_State->White);
+        Apply(run.Clip);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - run.FirstIndex), GL_UNSIGNED_INT,
+                       Offset(run.FirstIndex * sizeof(list.Indices[0])));
+        ++m_State->DrawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    list.Clear();
+}
+
+void Gpu::ShowWorld(const Finish* finish) {
+    const bool smooth = finish && finish->AntiAliasing != AntiAliasingMode::None;
+    const Program& program = smooth ? m_State->Smoothed : finish ? m_State->Graded : m_State->Plain;
+    Use(program, Mat4(1));
+    if (finish) {
+        glUniform4f(program.Grade, finish->Grade.r, finish->Grade.g, finish->Grade.b, finish->Saturation);
+        glUniform1f(program.Vignette, finish->Vignette);
+    }
+    constexpr Pixel White{255, 255, 255, 255};
+    const std::array<GpuVertex, 3> coverAll{
+        {{{-1, -1, 0}, {0, 0}, White, {}}, {{3, -1, 0}, {2, 0}, White, {}}, {{-1, 3, 0}, {0, 2}, White, {}}}};
+    Stream(GL_ARRAY_BUFFER, coverAll);
+    Apply(Layering::OnTop);
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, m_State->World.Picture);
+    glDrawArrays(GL_TRIANGLES, 0, coverAll.size());
+    ++m_State->DrawCalls;
+}
+
+Image Gpu::Read() const {
+    Image image(m_State->Width, m_State->Height);
+    glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    for (Pixel& pixel : image.Pixels()) {
+        if (pixel.A == 0 || pixel.A == 255) continue;
+        for (std::uint8_t* channel : {&pixel.R, &pixel.G, &pixel.B}) {
+            *channel = static_cast<std::uint8_t>(std::min(*channel * 255 / pixel.A, 255));
+        }
+    }
+    return image;
+}
+
+int Gpu::EndPicture() {
+    m_State->Textures.ForgetDestroyed();
+    return std::exchange(m_State->DrawCalls, 0);
+}
+
+}  // namespace vh

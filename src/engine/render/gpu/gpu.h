@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/finish.h"
+#include "engine/render/gpu/draw_list.h"
+#include "engine/render/lighting.h"
+
+namespace vh {
+
+/// Where drawing goes: the window, or one of two pictures off the screen.
+enum class Surface { Window, Capture, World };
+
+/// How a list of triangles meets what is already drawn.
+enum class Layering {
+    /// Opaque, and hides what is behind it.
+    Solid,
+    /// Blended, and only where something solid was drawn.
+    OnSolid,
+    /// Blended, and hides what is later drawn behind it.
+    Veil,
+    /// Blended, and hidden by solids in front.
+    Blended,
+    /// Blended over everything.
+    OnTop,
+};
+
+/// The run's OpenGL state. Only this folder calls OpenGL.
+class Gpu {
+public:
+    /// Makes the run's context current; with no window it first opens one off the screen.
+    static Gpu& Acquire();
+
+    Gpu();
+    ~Gpu();
+
+    std::string DeviceName() const;
+
+    /// Draws a little in every way, since drivers finish compiling a shader only at its first use.
+    void WarmUp();
+    /// Returns when all that was asked for is drawn.
+    void Wait();
+
+    void Target(Surface surface, int width, int height);
+    void Clear(Color background);
+    /// Draws the list and empties it.
+    void Draw(DrawList& list, Layering layering, const Mat4& viewProjection, const Lighting& lighting = {});
+    /// Stretches the World surface over the target, post-processed when `finish` is given.
+    void ShowWorld(const Finish* finish);
+    /// The target's pixels, with straight alpha.
+    Image Read() const;
+
+    /// Frees what is no longer needed and returns the number of draw calls since the last time.
+    int EndPicture();
+
+private:
+    struct State;
+
+    std::unique_ptr<State> m_State;
+};
+
+}  // namespace vh

@@ -1,0 +1,108 @@
+#include "engine/render/rendering.h"
+
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu/gpu.h"
+#include "engine/render/overlay.h"
+#include "engine/render/render_world.h"
+#include "engine/render/world_painter.h"
+
+namespace vh {
+namespace {
+
+constexpr int DefaultQualityLevel = 3;
+
+struct RenderingState {
+    int QualityLevel = DefaultQualityLevel;
+    ShaderQuality Shader = ShaderQuality::High;
+    int DrawCalls = 0;
+    WorldPainter Painter;
+    DrawList OverlayList;
+};
+
+RunLocal<RenderingState> State;
+
+void PaintCameras(Gpu& gpu, const Camera& main, float aspect) {
+    gpu.Clear(main.Background.WithAlpha(1));
+    State->Painter.Paint(gpu, main, aspect);
+    for (const Ref<Camera>& camera : RenderWorld::Get().Cameras) {
+        if (camera->IsOverlay) State->Painter.Paint(gpu, *camera, aspect);
+    }
+}
+
+void PaintWorld(Gpu& gpu, Surface surface, glm::ivec2 size) {
+    const Ref<Camera> main = Camera::Main();
+    const float scale = Screen::RenderScale();
+    if (main && (main->PostProcessing || scale < 1)) {
+        const glm::ivec2 scaled = glm::max(glm::ivec2(Vec2(size) * scale), 1);
+        gpu.Target(Surface::World, scaled.x, scaled.y);
+        PaintCameras(gpu, *main, Screen::Aspect());
+        gpu.Target(surface, size.x, size.y);
+        const Finish finish{main->AntiAliasing, main->Grade, main->Saturation, main->Vignette};
+        gpu.ShowWorld(main->PostProcessing ? &finish : nullptr);
+        return;
+    }
+    gpu.Target(surface, size.x, size.y);
+    main ? PaintCameras(gpu, *main, Screen::Aspect()) : gpu.Clear(Colors::Black);
+}
+
+Mat4 PixelProjection(Vec2 size) {
+    Mat4 projection(1);
+    projection[0].x = 2 / size.x;
+    projection[1].y = 2 / size.y;
+    projection[3] = Vec4(-1, -1, 0, 1);
+    return projection;
+}
+
+Gpu& PaintScreen(Surface surface) {
+    // Painters run first: they call game code, which may ask for a picture of its own.
+    Overlay(State->OverlayList).Paint();
+    Gpu& gpu = Gpu::Acquire();
+    const Vec2 size = Screen::Size();
+    PaintWorld(gpu, surface, size);
+    gpu.Draw(State->OverlayList, Layering::OnTop, PixelProjection(size));
+    State->DrawCalls = gpu.EndPicture();
+    return gpu;
+}
+
+}  // namespace
+
+int Rendering::QualityLevel() { return State->QualityLevel; }
+
+void Rendering::SetQualityLevel(int level) { State->QualityLevel = level; }
+
+ShaderQuality Rendering::Shader() { return State->Shader; }
+
+void Rendering::SetShader(ShaderQuality shader) { State->Shader = shader; }
+
+void Rendering::UpdateVisibility() { RenderWorld::Get().UpdateVisibility(); }
+
+void Rendering::Prepare() { Gpu::Acquire().WarmUp(); }
+
+void Rendering::DrawFrame() {
+    Window* window = Window::Current();
+    if (window && !window->IsOffscreen()) {
+        PaintScreen(Surface::Window);
+        window->Present();
+    } else {
+        PaintScreen(Surface::Capture).Wait();
+    }
+}
+
+Image Rendering::Capture() { return PaintScreen(Surface::Capture).Read(); }
+
+Image Rendering::Capture(const Camera& camera, int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    Gpu& gpu = Gpu::Acquire();
+    gpu.Target(Surface::Capture, width, height);
+    gpu.Clear(camera.Background);
+    State->Painter.Paint(gpu, camera, static_cast<float>(width) / static_cast<float>(height));
+    State->DrawCalls = gpu.EndPicture();
+    return gpu.Read();
+}
+
+int Rendering::DrawCalls() { return State->DrawCalls; }
+
+std::string Rendering::DeviceName() { return Window::Current() ? Gpu::Acquire().DeviceName() : "none"; }
+
+}  // namespace vh

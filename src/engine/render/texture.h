@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/assets.h"
+#include "engine/render/image.h"
+
+namespace vh {
+
+/// The part of a texture that a quad shows, from 0 to 1 with v up.
+struct UvRect {
+    Vec2 Min{0, 0};
+    Vec2 Max{1, 1};
+
+    /// Lower left, lower right, upper right, upper left.
+    std::array<Vec2, 4> Corners() const { return {Min, Vec2(Max.x, Min.y), Max, Vec2(Min.x, Max.y)}; }
+};
+
+/// A picture that can be drawn. It lives in memory and reaches the GPU only when first drawn.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    static constexpr std::string_view Kind = "Texture";
+    static Asset<Texture> Load(const AssetEntry& entry);
+
+    static Asset<Texture> Create(Image image);
+    static Asset<Texture> Create(int width, int height, Color fill);
+    /// From PNG or JPEG bytes of any origin; null when they are broken or the picture is too large.
+    static Asset<Texture> Decode(std::span<const std::uint8_t> bytes);
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    Vec2 Size() const { return Vec2(m_Width, m_Height); }
+    UvRect UvOf(PixelRect area) const;
+
+    const Image& Picture() const;
+    /// For painting; the next drawn frame shows the change. Call it anew for each change.
+    Image& Edit();
+    void Fill(PixelRect area, Color color) { Edit().Fill(area, Pixel::From(color)); }
+    std::vector<std::uint8_t> EncodePng() const { return Picture().EncodePng(); }
+
+    /// Grows with every Edit.
+    unsigned Version() const { return m_Version; }
+    /// Content tiles and gets smaller copies for distance; what is made at run time does neither unless told to.
+    bool Repeats() const { return m_Repeats; }
+    void SetRepeats(bool repeats);
+
+private:
+    Texture(int width, int height) : m_Width(width), m_Height(height) {}
+
+    int m_Width;
+    int m_Height;
+    unsigned m_Version = 0;
+    bool m_Repeats = false;
+    std::string m_Name;
+    // Decoding waits until pixels are wanted, so a run that draws nothing never pays for it.
+    mutable std::string m_Encoded;
+    mutable Image m_Image;
+};
+
+}  // namespace vh
