@@ -5,6 +5,9 @@ namespace vh {
 // Each is defined in the `components.cpp` of its folder.
 void RegisterInputComponents(ComponentRegistry& registry);
 
-void RegisterEngineComponents(ComponentRegistry& registry) { RegisterInputComponents(registry); }
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterRenderComponents(registry);
+    RegisterInputComponents(registry);
+}
 
 }  // namespace vh

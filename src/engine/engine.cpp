@@ -6,6 +6,7 @@
 #include "engine/base/time.h"
 #include "engine/components.h"
 #include "engine/input/input.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/world.h"
 
 namespace vh {
@@ -62,7 +63,8 @@ void Engine::Frame(bool draw) {
     // Layout.
 
     // Visibility and drawing.
-    (void)draw;
+    Rendering::UpdateVisibility();
+    if (draw) Rendering::DrawFrame();
 
     world.DestroyDoomed();
 }

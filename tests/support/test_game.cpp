@@ -4,8 +4,10 @@
 #include <thread>
 
 #include "app/components.h"
+#include "engine/base/files.h"
 #include "engine/base/numbers.h"
 #include "engine/base/time.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 
@@ -82,6 +84,16 @@ bool TestGame::WaitUntil(const std::function<bool()>& condition, double realSeco
         std::this_thread::sleep_for(1ms);
     }
     return true;
+}
+
+Image TestGame::Picture() {
+    MakeCurrent();
+    return Rendering::Capture();
+}
+
+void TestGame::Screenshot(const std::filesystem::path& pngFile) {
+    const std::vector<std::uint8_t> png = Picture().EncodePng();
+    WriteFileAtomically(pngFile, std::string(png.begin(), png.end()));
 }
 
 }  // namespace vh::test

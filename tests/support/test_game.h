@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input_event.h"
+#include "engine/render/image.h"
 #include "engine/scene/component.h"
 #include "support/expected_error.h"
 #include "support/paths.h"
@@ -62,6 +63,10 @@ public:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double gameSeconds = 10);
     /// The same for what another thread or process does: it gives up by the real clock, and paces the frames.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double realSeconds = 30);
+
+    /// The screen as it would be drawn now, with (0, 0) at the lower left.
+    Image Picture();
+    void Screenshot(const std::filesystem::path& pngFile);
 
 private:
     Engine TheEngine;

@@ -1,3 +1,5 @@
+#include "engine/components.h"
+
 #include "engine/render/camera.h"
 #include "engine/render/ground_patch.h"
 #include "engine/render/light.h"
@@ -8,7 +10,7 @@
 
 namespace vh {
 
-void AddRenderComponents(ComponentRegistry& registry) {
+void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Add<Camera>();
     registry.Add<GroundPatch>();
     registry.Add<Light>();

@@ -90,7 +90,8 @@ private:
         const Color shade = m_Batch.Light.Shade(Normal(normal));
         const Vec3 across = corners[1] - corners[0], back = corners[3] - corners[0];
         const auto cells = [&](Vec3 edge) {
-            return static_cast<int>(std::clamp(Length(Vec3(m_ToWorld * Vec4(edge, 0))) / CellSize, 1.0f, 1.0f * MostCells));
+            return static_cast<int>(
+                std::clamp(Length(Vec3(m_ToWorld * Vec4(edge, 0))) / CellSize, 1.0f, 1.0f * MostCells));
         };
         const int columns = cells(across), rows = cells(back);
         std::array<Vertex, 2 * (MostCells + 1)> strip;
@@ -138,9 +139,13 @@ struct HalfSpace {
 };
 
 std::array<HalfSpace, 6> HullOf(Shape shape) {
-    const HalfSpace top = shape == Shape::Ramp ? HalfSpace{{-1, 1, 0}, 0}
-                                               : HalfSpace{Axis::Up, shape == Shape::Plane ? 0 : Half};
-    return {{top, {Axis::Down, Half}, {Axis::Right, Half}, {-Axis::Right, Half}, {Axis::Forward, Half},
+    const HalfSpace top =
+        shape == Shape::Ramp ? HalfSpace{{-1, 1, 0}, 0} : HalfSpace{Axis::Up, shape == Shape::Plane ? 0 : Half};
+    return {{top,
+             {Axis::Down, Half},
+             {Axis::Right, Half},
+             {-Axis::Right, Half},
+             {Axis::Forward, Half},
              {-Axis::Forward, Half}}};
 }
 

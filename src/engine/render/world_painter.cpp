@@ -198,7 +198,8 @@ void WorldPainter::SubmitShadows(Batch& batch) {
         } else {
             const Vec3 size = item.Box.Size();
             const bool isSolid = rank.Stage == DrawStage::Solid;
-            SubmitBlob(batch, *ground, isSolid ? Vec2(size.x, size.z) * SolidBlobSpread : Vec2(size.x) * PropBlob, height);
+            SubmitBlob(batch, *ground, isSolid ? Vec2(size.x, size.z) * SolidBlobSpread : Vec2(size.x) * PropBlob,
+                       height);
             if (m_Light.SunShines && !isSolid) m_SunShadows.emplace_back(rank.Index, ground->Point.y);
         }
     }

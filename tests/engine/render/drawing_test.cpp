@@ -1,0 +1,167 @@
+#include "engine/render/light.h"
+#include "engine/render/overlay.h"
+#include "engine/render/rendering.h"
+#include "engine/render/screen.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/pixels.h"
+#include "support/test_game.h"
+
+namespace vh::test {
+namespace {
+
+using namespace Colors;
+
+class Drawing : public testing::Test {
+protected:
+    Drawing() { Screen::Resize(320, 180); }
+
+    /// A square of side 1 standing on its pivot.
+    static Ref<SpriteRenderer> Square(Color color, Vec3 position, Ref<Object> parent = {}) {
+        const auto renderer = Object::Create("square", {position, {}, parent})->Add<SpriteRenderer>();
+        renderer->Sprite = Sprite::Create(Texture::Create(100, 100, color), {0.5f, 0});
+        return renderer;
+    }
+
+    /// Red on its left half, blue on its right.
+    static Ref<SpriteRenderer> Halves() {
+        const auto texture = Texture::Create(100, 100, Red);
+        texture->Fill({50, 0, 50, 100}, Blue);
+        const auto renderer = Square(White, Vec3(0));
+        renderer->ShowPicture(texture);
+        return renderer;
+    }
+
+    void AddGround() { Game.Make(R"(<Object><MeshRenderer Size="20 1 20" Center="0 -0.5 0"/></Object>)"); }
+    Pixel At(float x, float y, float z = 0) { return PixelOf(Game.Picture(), {x, y, z}); }
+
+    TestGame Game;
+    Ref<Camera> TheCamera = Game.Make(R"(<Object><Camera Size="3" Background="0 0 0 1"/></Object>)")->Get<Camera>();
+};
+
+TEST_F(Drawing, SpritesMirrorTurnAndTile) {
+    const auto sprite = Halves();
+    EXPECT_THAT(At(-0.25f, 0.5f), Shows(Red));
+    sprite->SetAngles({0, 180, 0});
+    EXPECT_THAT(At(-0.25f, 0.5f), Shows(Blue));
+    sprite->SetScaleX(-1);
+    EXPECT_THAT(At(-0.25f, 0.5f), Shows(Red));
+
+    sprite->Fill = SpriteFill::Tiled;
+    sprite->SetSize({2.5f, 1});
+    const std::pair<float, Color> stripes[] = {{-1, Red}, {-0.5f, Blue}, {0, Red}, {1.15f, Red}, {1.4f, Black}};
+    for (const auto& [x, color] : stripes) EXPECT_THAT(At(x, 0.5f), Shows(color)) << x;
+}
+
+TEST_F(Drawing, HueFlashAndBlending) {
+    const auto sprite = Square(Red, Vec3(0));
+    sprite->Hue = 1 / 3.0f;
+    EXPECT_THAT(At(0, 0.5f), Shows(Green));
+    sprite->Flash = Cyan;
+    EXPECT_THAT(At(0, 0.5f), Shows(Cyan));
+    sprite->Flash.reset();
+
+    const auto front = Square(Blue, {0, 0, -0.1f});
+    front->Tint.a = 0.5f;
+    EXPECT_THAT(At(0, 0.5f), Shows(Color{0, 0.5f, 0.5f}));
+    front->Additive = true;
+    EXPECT_THAT(At(0, 0.5f), Shows(Color{0, 1, 0.5f}));
+}
+
+TEST_F(Drawing, FiguresStayFlatAndNeverInterleave) {
+    const auto behind = Object::Create("behind", Vec3(0, 0, 0.02f)), ahead = Object::Create("ahead");
+    Square(Red, {0, 0, -0.2f}, behind);
+    Square(Green, {0, 0, 0.1f}, ahead);
+    Square(Blue, {0.75f, 0, 0.2f}, ahead);
+    EXPECT_THAT(At(0, 0.5f), Shows(Red));
+
+    behind->Add<SortingGroup>();
+    ahead->Add<SortingGroup>();
+    EXPECT_THAT(At(0, 0.5f), Shows(Green));
+    EXPECT_THAT(At(0.4f, 0.5f), Shows(Green));
+    EXPECT_THAT(At(1, 0.05f), Shows(Blue));
+    EXPECT_THAT(At(1, 1.05f), Shows(Black));
+}
+
+TEST_F(Drawing, WallsHideSpritesButNotFromAnOverlayCamera) {
+    Game.Make(R"(<Object position="0 1 -1"><MeshRenderer Size="3 3 0.5" Tint="0 0 0 1"/></Object>)");
+    Square(Red, Vec3(0))->SetLayer("Front");
+    EXPECT_THAT(At(0, 0.5f), Shows(Black));
+    Game.Make(R"(<Object><Camera Size="3" IsOverlay="true" Layers="Front" Opacity="0.5"/></Object>)");
+    EXPECT_THAT(At(0, 0.5f), Shows(Color{0.5f, 0, 0}));
+}
+
+TEST_F(Drawing, WaterTintsOnlyWhatIsBelowIt) {
+    Game.Make(R"(<Object position="0 0.5 0"><WaterSurface Water="0 0 1 0.5" Ripples="0 0 0 0"/></Object>)");
+    Square(Red, Vec3(0));
+    EXPECT_THAT(At(0, 0.8f), Shows(Red));
+    EXPECT_THAT(At(0, 0.15f), Shows(Color{0.5f, 0, 0.5f}));
+}
+
+TEST_F(Drawing, LampsLightTheNightWithTheHighShaderOnly) {
+    Game.Make(R"(<Object><Light Kind="Sun" Ambient="0.2 0.2 0.2 1"/></Object>)");
+    Game.Make(R"(<Object position="-3 0.5 0"><Light Range="2" Tint="1 0 0 1"/></Object>)");
+    Square(White, {-3, 0, 0});
+    Square(White, {0, 0, 0});
+    Square(White, {3, 0, 0})->Lit = false;
+    EXPECT_THAT(At(-3, 0.5f), Shows(Color{0.93f, 0.2f, 0.2f}));
+    EXPECT_THAT(At(0, 0.5f), Shows(Color{0.2f, 0.2f, 0.2f}));
+    EXPECT_THAT(At(3, 0.5f), Shows(White));
+    Rendering::SetShader(ShaderQuality::Low);
+    EXPECT_THAT(At(0, 0.5f), Shows(White));
+}
+
+TEST_F(Drawing, AShadowFallsOnTheHighestGroundBelow) {
+    AddGround();
+    Game.Make(R"(<Object position="3 0.5 0"><MeshRenderer Shape="Ramp" Size="2 1 2"/></Object>)");
+    const auto body = Game.Make(R"(<Object position="0 1.5 0"><SortingGroup ShadowSize="1"/></Object>)");
+    Square(Red, Vec3(0), body);
+    const Pixel shadedGround = At(0, 0), litRamp = At(3, 0.5f);
+    body->SetPosition(3, 1.5f, 0);
+    EXPECT_LT(shadedGround.G + 40, At(0, 0).G);
+    EXPECT_LT(At(3, 0.5f).G + 40, litRamp.G);
+}
+
+TEST_F(Drawing, TheOverlayIsClippedAndEscapesScaleAndGrading) {
+    const auto canvas = Texture::Create(2, 2, Red);
+    Overlay::AddPainter([&](Overlay& overlay) {
+        overlay.SetClip(Rect{{0, 0}, {11, 20}});
+        overlay.Quad(canvas.get(), Rect{{0, 0}, {20, 20}}, {}, White);
+    });
+    Square(Green, Vec3(0));
+    Screen::SetResolution(160, 90, true);
+    TheCamera->PostProcessing = true;
+    TheCamera->Saturation = 0;
+    EXPECT_EQ(Screen::RenderScale(), 0.5f);
+    EXPECT_THAT(At(0, 0.5f), Shows(Color{0.59f, 0.59f, 0.59f}));
+    EXPECT_THAT(Game.Picture().At(10, 5), Shows(Red));
+    EXPECT_THAT(Game.Picture().At(11, 5), Shows(Black));
+    canvas->Fill({0, 0, 2, 2}, Blue);
+    EXPECT_THAT(Game.Picture().At(10, 5), Shows(Blue));
+}
+
+TEST_F(Drawing, ARenderTargetKeepsTransparency) {
+    Square(Red.WithAlpha(0.5f), {2000, 2000, 2000});
+    const auto camera = Game.Make(R"(<Object position="2000 2000 1999">
+        <Camera Size="1" Slant="0 0" Background="0 0 0 0"/></Object>)")
+                            ->Get<Camera>();
+    RenderTarget target(40, 40);
+    camera->Render(target);
+    EXPECT_THAT(target.Picture().At(20, 30), Shows(Red.WithAlpha(0.5f)));
+    EXPECT_THAT(target.Picture().At(20, 10), Shows(Clear));
+}
+
+TEST_F(Drawing, TwoRunsDrawInTurn) {
+    Square(Red, Vec3(0));
+    EXPECT_THAT(At(0, 0.5f), Shows(Red));
+    {
+        TestGame other;
+        other.Make(R"(<Object><Camera Background="0 1 0 1"/></Object>)");
+        EXPECT_THAT(other.Picture().At(0, 0), Shows(Green));
+        EXPECT_THAT(Game.Picture().At(160, 100), Shows(Red));
+    }
+    EXPECT_THAT(Game.Picture().At(160, 100), Shows(Red));
+}
+
+}  // namespace
+}  // namespace vh::test
