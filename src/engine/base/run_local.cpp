@@ -1,6 +1,5 @@
 #include "engine/base/run_local.h"
 
-#include <atomic>
 #include <utility>
 
 #include "engine/base/error.h"
@@ -18,10 +17,10 @@ RunStorage::~RunStorage() {
     Current = previous == this ? nullptr : previous;
 }
 
-void* RunStorage::Create(std::size_t& index, void* (*make)(), void (*destroy)(void*)) {
+void* RunStorage::Create(std::atomic<std::size_t>& index, void* (*make)(), void (*destroy)(void*)) {
     static std::atomic<std::size_t> lastIndex = 0;
     if (!Current) throw GameError("The state of a run was used with no engine running on this thread.");
-    if (index == 0) index = ++lastIndex;
+    if (std::size_t unset = 0; index == unset) index.compare_exchange_strong(unset, ++lastIndex);
     void* const value = make();
     if (Current->Values.size() <= index) Current->Values.resize(index + 1);
     Current->Values[index] = value;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
 namespace vh {
 
-/// Holds the values of every `RunLocal` for one run of the engine. Main thread only.
+/// Holds the values of every `RunLocal` for one run of the engine. It belongs to one thread.
 class RunStorage {
 public:
     RunStorage() { MakeCurrent(); }
@@ -29,7 +30,7 @@ private:
         void (*Destroy)(void*);
     };
 
-    static void* Create(std::size_t& index, void* (*make)(), void (*destroy)(void*));
+    static void* Create(std::atomic<std::size_t>& index, void* (*make)(), void (*destroy)(void*));
 
     static inline thread_local RunStorage* Current = nullptr;
     std::vector<void*> Values{nullptr};
@@ -49,7 +50,8 @@ public:
 
     T& operator*() const {
         const RunStorage* run = RunStorage::Current;
-        void* value = run && Index < run->Values.size() ? run->Values[Index] : nullptr;
+        const std::size_t index = Index.load(std::memory_order_relaxed);
+        void* value = run && index < run->Values.size() ? run->Values[index] : nullptr;
         if (!value) [[unlikely]] {
             value = RunStorage::Create(
                 Index, []() -> void* { return new T(); }, [](void* made) { delete static_cast<T*>(made); });
@@ -59,7 +61,8 @@ public:
     T* operator->() const { return &**this; }
 
 private:
-    mutable std::size_t Index = 0;
+    /// Atomic because the local server has a run of its own on another thread.
+    mutable std::atomic<std::size_t> Index = 0;
 };
 
 }  // namespace vh
