@@ -4,10 +4,12 @@ namespace vh {
 
 // Each is defined in the `components.cpp` of its folder.
 void RegisterInputComponents(ComponentRegistry& registry);
+void RegisterTextComponents(ComponentRegistry& registry);
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
     RegisterInputComponents(registry);
+    RegisterTextComponents(registry);
 }
 
 }  // namespace vh

@@ -7,6 +7,10 @@ namespace vh {
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
+/// How much of the spare room lies left of, or above, an aligned text.
+constexpr float ShareOf(HorizontalAlign alignment) { return static_cast<float>(alignment) / 2; }
+constexpr float ShareOf(VerticalAlign alignment) { return static_cast<float>(alignment) / 2; }
+
 /// How a text looks before its tags have their say. Lengths are in the caller's units.
 struct TextStyle {
     float Size = 16;
