@@ -23,7 +23,7 @@ std::string Group(std::string digits) {
 constexpr std::pair<std::string_view, Color> NamedColors[] = {
     {"white", Colors::White},      {"black", Colors::Black},
     {"clear", Colors::Clear},      {"grey", Colors::Grey},
-    {"red", Colors::Red},          {"green", {0, 0.5f, 0, 1}},
+    {"red", Colors::Red},          {"green", Colors::Green},
     {"lime", Colors::Green},       {"blue", Colors::Blue},
     {"cyan", Colors::Cyan},        {"yellow", Colors::Yellow},
     {"orange", {1, 0.647f, 0, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
