@@ -8,6 +8,8 @@ namespace vh {
 namespace {
 
 constexpr float SpotThrow = 0.45f;
+// Above this much ambient light lamps hardly show, and are not worth what they cost.
+constexpr float BroadDaylight = 0.92f;
 
 /// When there is no room left, the lamp takes the place of the one farthest from the middle, if that is farther.
 void AddLamp(Lighting& lighting, Vec4 place, Vec3 color, Vec3 middle) {
@@ -38,15 +40,21 @@ Ref<Light> Light::Sun() {
     return sun == lights.rend() ? nullptr : *sun;
 }
 
+Color Light::AmbientNow() {
+    const Ref<Light> sun = Sun();
+    return sun && Rendering::Shader() == ShaderQuality::High ? sun->Ambient.WithAlpha(1) : Colors::White;
+}
+
 Lighting Light::Gather(const View& view, Vec3 middle) {
     Lighting lighting;
     if (Rendering::Shader() == ShaderQuality::Low) return lighting;
     if (const Ref<Light> sun = Sun()) {
-        lighting.Ambient = sun->Ambient.WithAlpha(1);
+        lighting.Ambient = AmbientNow();
         lighting.SunDirection = sun->Forward();
         lighting.Sun = sun->Tint * sun->Intensity;
         lighting.SunShines = sun->Intensity > 0;
     }
+    if (std::min({lighting.Ambient.r, lighting.Ambient.g, lighting.Ambient.b}) > BroadDaylight) return lighting;
     for (const Ref<Light>& lamp : RenderWorld::Get().Lights) {
         if (lamp->Kind == LightKind::Sun || lamp->Intensity <= 0 || lamp->Range <= 0) continue;
         const float ahead = lamp->Kind == LightKind::Spot ? lamp->Range * SpotThrow : 0;

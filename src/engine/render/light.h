@@ -14,6 +14,8 @@ class Light final : public Component {
 public:
     /// The newest enabled sun. With none, everything shows in its own colours.
     static Ref<Light> Sun();
+    /// As it is drawn: the sun's, or white with no sun or with the low shader.
+    static Color AmbientNow();
     /// The sun and the lamps nearest to `middle` that reach into the view.
     static Lighting Gather(const View& view, Vec3 middle);
 

@@ -12,7 +12,7 @@ constexpr float Thinnest = 0.001f;
 
 }  // namespace
 
-VH_DESCRIBE(MeshRenderer, Renderer, Shape, Size, Center, Top, Side, TileSize, Rim)
+VH_DESCRIBE(MeshRenderer, Renderer, Shape, Size, Center, Top, Side, TileSize, Rim, Outline)
 
 Mat4 MeshRenderer::ShapeToWorld(const Mat4& objectToWorld) const {
     return glm::scale(glm::translate(objectToWorld, Center), glm::max(Size, Thinnest));
@@ -26,7 +26,7 @@ Bounds MeshRenderer::WorldBounds() const {
 DrawStage MeshRenderer::Stage() const { return Tint.a < 1 || Additive ? DrawStage::Upright : DrawStage::Solid; }
 
 void MeshRenderer::Draw(Batch& batch) const {
-    const Skin skin{(Top ? Top : Side).get(), (Side ? Side : Top).get(), TileSize, Rim};
+    const Skin skin{(Top ? Top : Side).get(), (Side ? Side : Top).get(), TileSize, Rim, Outline};
     DrawShape(batch, Shape, ShapeToWorld(TheObject()->DrawMatrix()), skin);
 }
 

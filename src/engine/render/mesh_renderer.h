@@ -24,6 +24,8 @@ public:
     float TileSize = 2.56f;
     /// How far the top texture hangs down over the sides, like turf over a bank.
     float Rim = 0;
+    /// The width of a dark line along the edges; 0.03 matches the drawings and shows where a ledge ends.
+    float Outline = 0;
 
 private:
     Mat4 ShapeToWorld(const Mat4& objectToWorld) const;

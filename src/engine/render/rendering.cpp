@@ -3,6 +3,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/gpu.h"
+#include "engine/render/light.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_world.h"
 #include "engine/render/world_painter.h"
@@ -23,7 +24,7 @@ struct RenderingState {
 RunLocal<RenderingState> State;
 
 void PaintCameras(Gpu& gpu, const Camera& main, float aspect) {
-    gpu.Clear(main.Background.WithAlpha(1));
+    gpu.Clear((main.Background * Light::AmbientNow()).WithAlpha(1));
     State->Painter.Paint(gpu, main, aspect);
     for (const Ref<Camera>& camera : RenderWorld::Get().Cameras) {
         if (camera->IsOverlay) State->Painter.Paint(gpu, *camera, aspect);

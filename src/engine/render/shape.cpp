@@ -10,11 +10,14 @@ using Corners = std::array<Vec3, 4>;
 constexpr float Half = 0.5f;
 constexpr int RoundSegments = 24;
 constexpr int SphereBands = 10;
-constexpr float CellSize = 2.5f;
-constexpr int MostCells = 48;
+constexpr float CellSize = 1.5f;
+constexpr int MostCells = 64;
+constexpr float EdgeOn = 1e-4f;
 constexpr float FootShade = 0.72f;
 constexpr float RimShade = 0.9f;
 constexpr float UnderRimShade = 0.85f;
+constexpr Color OutlineShade{0.36f, 0.36f, 0.44f, 1};
+constexpr float OutlineLift = 0.1f;
 
 Color Darken(Color color, float share) { return (color * share).WithAlpha(color.a); }
 
@@ -39,6 +42,8 @@ public:
             const Vec3 along = Normalized(World({right.x, 0, right.z}) - World({left.x, 0, left.z}));
             const Vec2 u = IsTiled() ? Vec2(glm::dot(World(left), along), glm::dot(World(right), along)) : Vec2(0, 1);
             Wall({left, right}, {outward[i], outward[i]}, u);
+            if (!FacesViewer(outward[i])) continue;
+            for (const Vec3 corner : {left, right}) Line(m_Skin.Side, corner, FootOf(corner));
         }
     }
 
@@ -50,6 +55,8 @@ public:
         for (int i = 0; i < RoundSegments; ++i) {
             const Vec3 from = OnCircle(i), to = OnCircle(i + 1);
             Wall({lid + from * Half, lid + to * Half}, {from, to}, Vec2(i, i + 1) * step);
+            const bool atSilhouette = FacesViewer(from + to) != FacesViewer(to + OnCircle(i + 2));
+            if (atSilhouette) Line(m_Skin.Side, lid + to * Half, to * Half - lid);
         }
         const Color shade = m_Batch.Light.Shade(Normal(Axis::Up));
         for (int i = 0; i < RoundSegments; i += 2) {
@@ -76,6 +83,9 @@ private:
         return {{{-Half, left, -Half}, {Half, right, -Half}, {Half, right, Half}, {-Half, left, Half}}};
     }
 
+    static Vec3 FootOf(Vec3 local) { return {local.x, -Half, local.z}; }
+
+    bool FacesViewer(Vec3 outward) const { return glm::dot(Normal(outward), m_Batch.TowardViewer) > EdgeOn; }
     bool IsTiled() const { return m_Skin.TileSize > 0; }
     Vec3 World(Vec3 local) const { return Vec3(m_ToWorld * Vec4(local, 1)); }
     Vec3 Normal(Vec3 local) const { return glm::normalize(m_NormalsToWorld * local); }
@@ -105,12 +115,23 @@ private:
         }
     }
 
+    /// Drawn in a dark shade of the texture's corner, so that it suits whatever it borders.
+    void Line(const Texture* texture, Vec3 localFrom, Vec3 localTo) {
+        if (m_Skin.Outline <= 0) return;
+        const Vec3 lift = m_Batch.TowardViewer * OutlineLift;
+        const Vec3 from = World(localFrom) + lift, to = World(localTo) + lift;
+        const Vec3 across = Normalized(glm::cross(to - from, m_Batch.TowardViewer)) * (m_Skin.Outline * Half);
+        m_Batch.Quad(texture, {from - across, to - across, to + across, from + across}, {Vec2(0), Vec2(0)},
+                     OutlineShade);
+    }
+
     /// The side below an edge of the top. Each argument holds its left and its right end.
     void Wall(std::array<Vec3, 2> edge, std::array<Vec3, 2> outward, Vec2 u) {
-        if (glm::dot(Normal(outward[0] + outward[1]), m_Batch.TowardViewer) <= 0) return;
+        Line(m_Skin.Top, edge[0], edge[1]);
+        if (!FacesViewer(outward[0] + outward[1])) return;
         std::array<Vertex, 4> rim, side;
         for (int end = 0; end < 2; ++end) {
-            const Vec3 top = World(edge[end]), foot = World({edge[end].x, -Half, edge[end].z});
+            const Vec3 top = World(edge[end]), foot = World(FootOf(edge[end]));
             const Vec3 seam = MoveTowards(top, foot, m_Skin.Rim);
             const Color shade = m_Batch.Light.Shade(Normal(outward[end]));
             const auto at = [&](Vec3 point, float stretchedV, float light) {
@@ -124,6 +145,7 @@ private:
         }
         if (m_Skin.Rim > 0) m_Batch.Quad(m_Skin.Top, rim);
         m_Batch.Quad(m_Skin.Side, side);
+        Line(m_Skin.Side, FootOf(edge[0]), FootOf(edge[1]));
     }
 
     Batch& m_Batch;

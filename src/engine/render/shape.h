@@ -17,6 +17,8 @@ struct Skin {
     float TileSize = 0;
     /// How far the top texture hangs down over the sides, like turf over a bank.
     float Rim = 0;
+    /// The width of a dark line along the edges.
+    float Outline = 0;
 };
 
 /// A place on top of a shape.

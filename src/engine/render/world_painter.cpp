@@ -13,18 +13,18 @@ namespace vh {
 namespace {
 
 // Flat things are drawn as if a little nearer, so that the ground cuts off neither toes nor what lies on it.
-constexpr float GroundBias = 0.06f;
+constexpr float GroundBias = 0.02f;
 constexpr float UprightBias = 0.2f;
 // Depth within this distance of a group only orders its parts, and does not slide them over the screen.
 constexpr float GroupThickness = 0.25f;
 
 constexpr Color ShadowColor{0.1f, 0.07f, 0.2f, 1};
-constexpr float BlobOpacity = 0.42f;
+constexpr float BlobOpacity = 0.36f;
 constexpr float BlobFadeHeight = 6;
 constexpr float BlobRoundness = 0.8f;
 constexpr float DefaultBlobSize = 0.9f;
 constexpr float SolidBlobSpread = 1.7f;
-const Vec2 PropBlob{0.9f, 0.45f};
+const Vec2 PropBlob{0.75f, 0.35f};
 constexpr float SunShadowOpacity = 0.2f;
 constexpr float LowestSun = 0.9f;
 constexpr float ShortestReach = 0.45f;
@@ -43,7 +43,7 @@ void SubmitBlob(Batch& batch, const Footing& ground, Vec2 size, float height) {
     const Vec3 right = Normalized(glm::cross(ground.Normal, Axis::Forward)) * radius.x;
     const Vec3 back = Normalized(glm::cross(right, ground.Normal)) * radius.y;
     const Vec3 center = ground.Point;
-    batch.SetLook({});
+    batch.SetLook({.Tint = batch.Light.Ambient});
     batch.Quad(Batch::SoftDot(),
                {center - right - back, center + right - back, center + right + back, center - right + back}, {},
                ShadowColor.WithAlpha(BlobOpacity * strength));
@@ -213,7 +213,8 @@ void WorldPainter::SubmitSunShadow(Batch& batch, const Item& item, float groundH
     // A flat picture lit from its edge would cast a mere line, so shadows always reach back a little.
     const Vec3 fall(sun.x / steepness, -1, std::max(sun.z / steepness, ShortestReach));
     const float opacity = SunShadowOpacity * m_Light.Ambient.g * item.Source->Tint.a;
-    Submit(batch, item, {.Tint = ShadowColor.WithAlpha(opacity), .Fall = fall, .GroundHeight = groundHeight});
+    Submit(batch, item,
+           {.Tint = ShadowColor.WithAlpha(opacity) * m_Light.Ambient, .Fall = fall, .GroundHeight = groundHeight});
 }
 
 }  // namespace vh

@@ -104,7 +104,7 @@ TEST_F(Drawing, LampsLightTheNightWithTheHighShaderOnly) {
     Square(White, {-3, 0, 0});
     Square(White, {0, 0, 0});
     Square(White, {3, 0, 0})->Lit = false;
-    EXPECT_THAT(At(-3, 0.5f), Shows(Color{0.93f, 0.2f, 0.2f}));
+    EXPECT_THAT(At(-3, 0.5f), Shows(Color{0.9f, 0.2f, 0.2f}));
     EXPECT_THAT(At(0, 0.5f), Shows(Color{0.2f, 0.2f, 0.2f}));
     EXPECT_THAT(At(3, 0.5f), Shows(White));
     Rendering::SetShader(ShaderQuality::Low);

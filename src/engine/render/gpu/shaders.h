@@ -63,7 +63,7 @@ vec3 light() {
         lamps += lampColors[i] * (reach * reach * reach);
     }
     // Lamps fill what the ambient light leaves dark, and so never bleach the day.
-    return ambient + lamps / (1.0 + 0.5 * lamps) * (1.3 - ambient);
+    return ambient + lamps / (0.7 + 0.45 * lamps) * max(1.0 - ambient, 0.0);
 }
 
 void main() {
