@@ -24,12 +24,11 @@ Vec2 ShownSize(const Drawing& drawing) {
 
 std::string Cell(const Drawing& drawing, const std::string& png, Vec2 corner) {
     const Vec2 size = ShownSize(drawing);
-    return fmt::format(
-        R"svg(<g transform="translate({0} {1})"><rect width="{2}" height="{3}" fill="#a3b8a6"/>)svg"
-        R"svg(<image width="{2}" height="{3}" href="data:image/png;base64,{4}"/>)svg"
-        R"svg(<circle cx="{5}" cy="{6}" r="2" fill="#f0f"/><text y="{3}" dy="12">{7}</text></g>)svg",
-        corner.x, corner.y, size.x, size.y, ToBase64(AsBytes(png)), drawing.Pivot.x * size.x, (1 - drawing.Pivot.y) * size.y,
-        Escape(drawing.Name));
+    return fmt::format(R"svg(<g transform="translate({0} {1})"><rect width="{2}" height="{3}" fill="#a3b8a6"/>)svg"
+                       R"svg(<image width="{2}" height="{3}" href="data:image/png;base64,{4}"/>)svg"
+                       R"svg(<circle cx="{5}" cy="{6}" r="2" fill="#f0f"/><text y="{3}" dy="12">{7}</text></g>)svg",
+                       corner.x, corner.y, size.x, size.y, ToBase64(AsBytes(png)), drawing.Pivot.x * size.x,
+                       (1 - drawing.Pivot.y) * size.y, Escape(drawing.Name));
 }
 
 }  // namespace
@@ -49,9 +48,10 @@ std::string MakeContactSheet(const std::vector<Drawing>& drawings) {
         corner.x += std::ceil(width) + Gap;
         bottom = std::max(bottom, corner.y + std::ceil(size.y) + CaptionHeight + Gap);
     }
-    return Rasterize(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-size="11" )"
-                                 R"(font-family="sans-serif"><rect width="100%" height="100%" fill="#c9d6ca"/>{}</svg>)",
-                                 SheetWidth, bottom, cells));
+    return Rasterize(
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-size="11" )"
+                    R"(font-family="sans-serif"><rect width="100%" height="100%" fill="#c9d6ca"/>{}</svg>)",
+                    SheetWidth, bottom, cells));
 }
 
 }  // namespace vh

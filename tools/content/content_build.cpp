@@ -76,8 +76,9 @@ private:
             const Drawing& drawing = *drawings[i];
             const std::string picture = PictureOf(drawing, Results);
             if (drawing.IsSprite()) return;
-            Out.Produce(PictureKey(drawing) + Fingerprint(drawing.Name),
-                        [&] { return std::vector<OutputFile>{{"textures/" + drawing.Name + ".png", picture}}; });
+            Out.Produce(PictureKey(drawing) + Fingerprint(drawing.Name), [&] {
+                return std::vector<OutputFile>{{"textures/" + drawing.Name + ".png", picture}};
+            });
         });
 
         std::map<std::string, std::vector<const Drawing*>> atlases;

@@ -87,10 +87,10 @@ public:
 
         const Vec2 origin = ReadPair(Element, Setting("origin", "0 0"));
         drawing.Pivot = PivotOf(origin, size);
-        drawing.Document = fmt::format(
-            R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}" )"
-            R"(preserveAspectRatio="none">{}{}</svg>)",
-            drawing.Width, drawing.Height, -origin.x, -origin.y, size.x, size.y, shared, Shapes(size));
+        drawing.Document =
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}" )"
+                        R"(preserveAspectRatio="none">{}{}</svg>)",
+                        drawing.Width, drawing.Height, -origin.x, -origin.y, size.x, size.y, shared, Shapes(size));
         return drawing;
     }
 
@@ -114,9 +114,9 @@ private:
     std::string Shapes(Vec2 size) const {
         std::string shapes = ChildrenMarkup(Element);
         if (const std::string ground = Setting("tile"); !ground.empty()) {
-            shapes = fmt::format(R"(<rect class="{} flat" x="-50%" y="-50%" width="200%" height="200%"/>)",
-                                 Escape(ground)) +
-                     Tiled(shapes, size);
+            shapes =
+                fmt::format(R"(<rect class="{} flat" x="-50%" y="-50%" width="200%" height="200%"/>)", Escape(ground)) +
+                Tiled(shapes, size);
         }
         return fmt::format("<g class=\"{}\">{}</g>", Escape(Setting("class")), shapes);
     }

@@ -27,7 +27,9 @@ public:
     std::uint16_t RequiredLevel() const override;
     using ItemStat::TotalWorth;
     std::uint32_t TotalWorth(UpgradeStages stages) const override;
-    std::uint32_t TotalWorth(std::uint8_t hardenStage) const { return TotalWorth(UpgradeStages{.Harden = hardenStage}); }
+    std::uint32_t TotalWorth(std::uint8_t hardenStage) const {
+        return TotalWorth(UpgradeStages{.Harden = hardenStage});
+    }
     std::uint32_t TotalPower(std::uint8_t sharpStage) const;
     std::uint16_t TotalDefense(std::uint8_t hardenStage) const override {
         return DefensiveStat::CalcTotalDefense(Defense, hardenStage);

@@ -23,6 +23,8 @@ public:
         std::string_view Address;
         void (*ReadRows)(StatTables& tables, std::string_view text);
 
+        /// The catalogue knows a text by its file's stem.
+        std::string Key() const { return std::filesystem::path(Address).stem().string(); }
         /// Throws a `ContentError` that names the asset; the rows before the fault stay.
         void Read(StatTables& tables, std::string_view text) const;
     };

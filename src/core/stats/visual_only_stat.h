@@ -7,10 +7,53 @@
 /// A character's looks. They are stored and sent by number, and sprites are named after the enumerators.
 namespace vh::VisualOnlyStat {
 
-enum class HairType { Bald, Crazy, Stylin, Straight, Nice, Spiked, Afro, Shaggy, Coned, Thin, Old, PonyTail, Parted, Curly, Slicked, Mohawk, Powerful };
+enum class HairType {
+    Bald,
+    Crazy,
+    Stylin,
+    Straight,
+    Nice,
+    Spiked,
+    Afro,
+    Shaggy,
+    Coned,
+    Thin,
+    Old,
+    PonyTail,
+    Parted,
+    Curly,
+    Slicked,
+    Mohawk,
+    Powerful
+};
 enum class HairColorName { Brown, Blonde, Orange, Black, White, Red, Blue, Green, Pink };
-enum class BeardType { None, Basic_Mustache, Chin_Beard, Chin_Curtain_Beard, Full_Beard, Goatie_Beard, Long_Chin_Beard, Sag_Mustache, Thin_Mustache };
-enum class Eyes { Basic, Angry, Baggy, Pretty, Thin, Sparkling, Dot, Lazy, Fried, Lovely, Charming, Blank, Fancy, Round };
+enum class BeardType {
+    None,
+    Basic_Mustache,
+    Chin_Beard,
+    Chin_Curtain_Beard,
+    Full_Beard,
+    Goatie_Beard,
+    Long_Chin_Beard,
+    Sag_Mustache,
+    Thin_Mustache
+};
+enum class Eyes {
+    Basic,
+    Angry,
+    Baggy,
+    Pretty,
+    Thin,
+    Sparkling,
+    Dot,
+    Lazy,
+    Fried,
+    Lovely,
+    Charming,
+    Blank,
+    Fancy,
+    Round
+};
 enum class SkinColor { Light, Tan, Dark };
 enum class HeadType { Basic, Lips, Round };
 
@@ -28,10 +71,12 @@ inline constexpr std::array<Color, 9> HairColorValues{{
 }};
 
 /// Indexed by `SkinColor`.
-inline constexpr std::array<Color, 3> SkinColorValues{{{1, 1, 1, 1}, {0.75f, 0.75f, 0.75f, 1}, {0.55f, 0.55f, 0.55f, 1}}};
+inline constexpr std::array<Color, 3> SkinColorValues{
+    {{1, 1, 1, 1}, {0.75f, 0.75f, 0.75f, 1}, {0.55f, 0.55f, 0.55f, 1}}};
 
 /// Offered only to players whose wallet owns them.
 inline constexpr std::array WalletOnlyHairStyles{HairType::Powerful};
-inline constexpr std::array WalletOnlyHairColors{HairColorName::Red, HairColorName::Blue, HairColorName::Green, HairColorName::Pink};
+inline constexpr std::array WalletOnlyHairColors{HairColorName::Red, HairColorName::Blue, HairColorName::Green,
+                                                 HairColorName::Pink};
 
 }  // namespace vh::VisualOnlyStat
