@@ -3,6 +3,8 @@
 namespace vh {
 
 // Each is defined in the `components.cpp` of its folder.
+void RegisterAudioComponents(ComponentRegistry& registry);
+void RegisterPhysicsComponents(ComponentRegistry& registry);
 void RegisterInputComponents(ComponentRegistry& registry);
 void RegisterTextComponents(ComponentRegistry& registry);
 
@@ -10,6 +12,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
     RegisterInputComponents(registry);
     RegisterTextComponents(registry);
+    RegisterAudioComponents(registry);
+    RegisterPhysicsComponents(registry);
 }
 
 }  // namespace vh

@@ -1,11 +1,13 @@
 #include "engine/engine.h"
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/base/mailbox.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/components.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/world.h"
 
@@ -47,6 +49,7 @@ void Engine::Frame(bool draw) {
 
     // Physics.
     while (Time::IsStepDue()) Step();
+    Physics::Interpolate();
 
     // Logic.
     world.RunFrameCallbacks();
@@ -59,6 +62,7 @@ void Engine::Frame(bool draw) {
     world.StartComponents();
 
     // Particles and sound.
+    Audio::RunFrame();
 
     // Layout.
 
@@ -72,9 +76,11 @@ void Engine::Frame(bool draw) {
 void Engine::Step() {
     ++Time::State->Steps;
     Time::State->InStep = true;
+    Physics::BeginStep();
     World::OfThisRun().RunStepCallbacks();
 
     // Simulation, trigger and contact callbacks.
+    Physics::Simulate();
 
     Scheduler::RunStep();
     Time::State->InStep = false;

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 constexpr std::size_t AssetsPerFrame = 64;
 
 constexpr std::pair<std::string_view, std::string_view> KindsByExtension[] = {
-    {".png", "Texture"}, {".wav", "Sound"}, {".ogg", "Sound"}, {".ttf", "Font"},
-    {".otf", "Font"},    {".json", "Text"}, {".txt", "Text"},  {".csv", "Text"}};
+    {".png", "Texture"}, {".ogg", "Sound"}, {".ttf", "Font"}, {".otf", "Font"},
+    {".json", "Text"},   {".txt", "Text"},  {".csv", "Text"}};
 
 struct Record {
     AssetEntry Entry;

@@ -55,6 +55,9 @@ protected:
     virtual void OnDisable() {}
     /// Everything destroyed in the same frame still exists during this call.
     virtual void OnDestroy() {}
+    /// After `Object::WatchMoves`: the first change of transform, parent or layer since the world matrix was read.
+    /// It must only take note, and neither throw nor read a transform.
+    virtual void OnMoved() {}
 
 private:
     friend class Node;

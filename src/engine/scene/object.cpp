@@ -113,6 +113,9 @@ void Object::RefreshActive() {
 void Object::MarkMoved() {
     // The children of an object that is marked are marked too.
     if (std::exchange(Moved, true)) return;
+    if (MovesAreWatched) {
+        for (const auto& component : Components) component->OnMoved();
+    }
     for (Object* child : ChildObjects) child->MarkMoved();
 }
 

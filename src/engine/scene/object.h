@@ -65,6 +65,8 @@ public:
     }
     /// Changes whenever its own or a parent's transform, its parent or its layer has changed since the last call.
     std::uint32_t TransformVersion() const;
+    /// From now on its components get `OnMoved`.
+    void WatchMoves() { MovesAreWatched = true; }
     /// Shifts where it and its children are drawn, and nothing else.
     void SetDrawOffset(Vec3 offset) { OwnDrawOffset = offset; }
     Vec3 DrawOffset() const;
@@ -102,6 +104,7 @@ private:
     Quat OwnRotation = NoRotation;
     std::optional<Vec3> AnglesAsSet = Vec3(0);
     mutable Mat4 CachedMatrix{1};
+    bool MovesAreWatched = false;
     mutable bool Moved = true;
     mutable std::uint32_t Version = 0;
 };
