@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "backend/connection.h"
+
+namespace vh {
+
+/// Owns the connections of a run, and ends them when the device goes offline or the game closes.
+/// What they receive reaches the main thread through the run's `Mailbox`.
+class BackendPump final : public Owner {
+public:
+    BackendPump();
+
+    static BackendPump& OfThisRun();
+
+    Ref<Connection> Adopt(std::unique_ptr<Connection> connection);
+
+private:
+    void CheckReachability();
+    void DisconnectAll(const std::string& reason);
+
+    std::vector<std::unique_ptr<Connection>> AllConnections;
+};
+
+}  // namespace vh

@@ -1,0 +1,12 @@
+#include "session/network_service.h"
+#include "session/position_sender.h"
+
+namespace vh {
+
+void RegisterSessionComponents(ComponentRegistry& registry) {
+    registry.Add<NetworkService>();
+    registry.Add<PositionSender>();
+    registry.Add<PVPHandler>();
+}
+
+}  // namespace vh
