@@ -10,6 +10,7 @@ void RegisterTextComponents(ComponentRegistry& registry);
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
+    RegisterAnimationComponents(registry);
     RegisterInputComponents(registry);
     RegisterTextComponents(registry);
     RegisterAudioComponents(registry);

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/timeline_player.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/base/mailbox.h"
@@ -57,6 +59,8 @@ void Engine::Frame(bool draw) {
     world.StartComponents();
 
     // State machines and timelines.
+    Animator::AdvanceAll();
+    TimelinePlayer::AdvanceAll();
 
     world.RunLateCallbacks();
     world.StartComponents();

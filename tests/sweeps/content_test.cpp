@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/animation/state_machine.h"
 #include "engine/base/files.h"
 #include "engine/base/lists.h"
 #include "engine/base/text.h"
@@ -13,7 +14,7 @@ namespace {
 void CollectComponentNames(const XmlElement& object, std::set<std::string, std::less<>>& names) {
     for (const XmlElement& child : object.Children) {
         names.insert(child.Name);
-        if (child.Name == "Object") CollectComponentNames(child, names);
+        if (IsIn(child.Name, {"Object", "Layer", "State"})) CollectComponentNames(child, names);
     }
 }
 
@@ -59,6 +60,7 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     for (const AssetEntry* entry : Assets::List(SceneTemplate::Kind)) {
         CollectComponentNames(Assets::Get<SceneTemplate>(entry->Address)->Definition, used);
     }
+    for (const AssetEntry* entry : Assets::List(StateMachine::Kind)) CollectComponentNames(*entry->Xml, used);
     std::string code;
     for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());

@@ -190,14 +190,14 @@ public:
     }
     template <class Self, class Class, class Result>
     void Add(std::string_view name, Self* self, Result (Class::*operation)()) {
-        if (OnOperation(name)) (self->*operation)();
+        if (OnOperation(name)) Perform(self, operation);
     }
     template <class Self, class Class, class Result, class Parameter>
     void Add(std::string_view name, Self* self, Result (Class::*operation)(Parameter)) {
         if (const FieldSource* source = OnOperation(name)) {
             std::decay_t<Parameter> argument{};
             ReadField(argument, *source);
-            (self->*operation)(argument);
+            Perform(self, operation, argument);
         }
     }
 
@@ -205,6 +205,16 @@ protected:
     ~Members() = default;
 
 private:
+    // An operation that is a routine is started on its component.
+    template <class Self, class Operation, class... Argument>
+    static void Perform(Self* self, Operation operation, Argument&... argument) {
+        if constexpr (std::is_same_v<decltype((self->*operation)(argument...)), Routine>) {
+            self->Run((self->*operation)(argument...));
+        } else {
+            (self->*operation)(argument...);
+        }
+    }
+
     virtual void OnField(std::string_view, const Field&) {}
     /// The argument to call this operation with now, or null.
     virtual const FieldSource* OnOperation(std::string_view) { return nullptr; }
