@@ -56,6 +56,7 @@ void TestGame::LoadScene(const std::string& address) {
 void TestGame::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         for (TestGame* game : AllGames) game->TheEngine.Frame();
+        for (const auto& [owner, call] : AfterEachFrame) call();
     }
     MakeCurrent();
 }

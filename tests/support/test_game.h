@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -67,6 +68,9 @@ public:
     /// The screen as it would be drawn now, with (0, 0) at the lower left.
     Image Picture();
     void Screenshot(const std::filesystem::path& pngFile);
+
+    /// For what else keeps the games' time, such as a server. The key is whoever will erase the entry.
+    static inline std::map<const void*, std::function<void()>> AfterEachFrame;
 
 private:
     Engine TheEngine;

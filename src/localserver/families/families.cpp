@@ -1,0 +1,19 @@
+#include "localserver/families/families.h"
+
+namespace vh::server {
+
+void AddFamilies(World& world) {
+    // First, so that a newcomer hears of the players before it hears what they ride, hold or cast.
+    AddPresence(world);
+
+    AddAppearance(world);
+    AddCharacterCreation(world);
+    AddChat(world);
+    AddEquipment(world);
+    AddProgress(world);
+    AddRankings(world);
+    AddStoryFlags(world);
+    AddVitals(world);
+}
+
+}  // namespace vh::server

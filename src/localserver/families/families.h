@@ -1,0 +1,21 @@
+#pragma once
+
+namespace vh::server {
+
+class World;
+
+/// Adds the handlers, hooks, routes and seeds of every family of messages.
+void AddFamilies(World& world);
+
+// Keep these, and the calls in `AddFamilies`, in alphabetical order.
+void AddAppearance(World& world);
+void AddCharacterCreation(World& world);
+void AddChat(World& world);
+void AddEquipment(World& world);
+void AddPresence(World& world);
+void AddProgress(World& world);
+void AddRankings(World& world);
+void AddStoryFlags(World& world);
+void AddVitals(World& world);
+
+}  // namespace vh::server

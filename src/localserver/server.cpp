@@ -1,0 +1,138 @@
+#include "localserver/server.h"
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/post.hpp>
+#include <future>
+
+#include "engine/base/log.h"
+#include "localserver/families/families.h"
+#include "localserver/net/room_link.h"
+#include "localserver/net/web_listener.h"
+#include "localserver/world/content.h"
+#include "localserver/world/world.h"
+
+namespace vh::server {
+namespace {
+
+using asio::ip::tcp;
+using Seconds = std::chrono::duration<double>;
+
+constexpr std::chrono::milliseconds TickLength{20};
+/// After the machine has slept, the world goes on where it stopped rather than catching up.
+constexpr double LongestTick = 1;
+
+/// All that lives on the server's thread.
+class Host {
+public:
+    Host(asio::io_context& io, const ServerOptions& options)
+        : Rows(options.StoreFile(), options.Durable), TheWorld(Rows), Acceptor(io), Ticker(io) {
+        Content::Load(options.ContentFolder);
+        // The identity service comes first: its password check must precede whatever else a join does.
+        AddIdentityService(TheWorld, options.PasswordHashCost, options.Mailer);
+        AddDatabaseService(TheWorld, options.Keys);
+        AddStatusPages(TheWorld);
+        AddFamilies(TheWorld);
+        TheWorld.TransactOrThrow([&] { TheWorld.Started.Raise(TheWorld); });
+
+        Listen(options.RoomPort);
+        if (options.FollowsRealTime) TickLater();
+    }
+
+    int Port() const { return Acceptor.local_endpoint().port(); }
+
+    /// The server's own copy of the game's tables and random numbers, apart from any client in the process.
+    RunStorage Run;
+    Store Rows;
+    World TheWorld;
+
+private:
+    void Listen(int port) {
+        try {
+            Acceptor =
+                tcp::acceptor(Acceptor.get_executor(), {asio::ip::address_v4::loopback(), Wrap<std::uint16_t>(port)});
+        } catch (const std::system_error& error) {
+            throw GameError("Cannot listen on room port {}: {}", port, error.code().message());
+        }
+        Accept();
+    }
+
+    void Accept() {
+        Acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
+            if (!error) std::make_shared<RoomLink>(std::move(socket), TheWorld.Online)->Start();
+            Accept();
+        });
+    }
+
+    void TickLater() {
+        Ticker.expires_after(TickLength);
+        Ticker.async_wait([this](asio::error_code) {
+            const auto now = std::chrono::steady_clock::now();
+            const double passed = Seconds(now - std::exchange(LastTick, now)).count();
+            TickLater();
+            TheWorld.AdvanceTo(TheWorld.Now() + std::min(passed, LongestTick));
+        });
+    }
+
+    tcp::acceptor Acceptor;
+    asio::steady_timer Ticker;
+    std::chrono::steady_clock::time_point LastTick = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+struct Server::Parts {
+    Parts() {
+        Thread = std::thread([this] {
+            const auto keepRunning = asio::make_work_guard(Io);
+            while (!Io.stopped()) Guard("the local server", [&] { Io.run(); });
+        });
+    }
+
+    ~Parts() {
+        Web.reset();
+        RunOnThread([this] {
+            Io.stop();
+            TheHost.reset();
+        });
+        Thread.join();
+    }
+
+    void RunOnThread(const std::function<void()>& call) {
+        std::packaged_task<void()> task(std::cref(call));
+        std::future<void> done = task.get_future();
+        asio::post(Io, [task = std::move(task)]() mutable { task(); });
+        done.get();
+    }
+
+    asio::io_context Io;
+    std::thread Thread;
+    std::unique_ptr<Host> TheHost;
+    std::unique_ptr<WebListener> Web;
+    int RoomPort = 0;
+};
+
+Server::Server(const ServerOptions& options) : Inner(std::make_unique<Parts>()) {
+    std::filesystem::create_directories(options.DataFolder);
+    Inner->RunOnThread([&] {
+        Inner->TheHost = std::make_unique<Host>(Inner->Io, options);
+        Inner->RoomPort = Inner->TheHost->Port();
+    });
+    Inner->Web = std::make_unique<WebListener>(options.WebPort, [parts = Inner.get()](const WebRequest& request) {
+        WebReply reply;
+        parts->RunOnThread([&] { reply = parts->TheHost->TheWorld.Answer(request); });
+        return reply;
+    });
+}
+
+Server::~Server() = default;
+
+int Server::RoomPort() const { return Inner->RoomPort; }
+
+int Server::WebPort() const { return Inner->Web->Port(); }
+
+void Server::Call(const std::function<void(World&)>& call) {
+    Inner->RunOnThread([&] { call(Inner->TheHost->TheWorld); });
+}
+
+}  // namespace vh::server

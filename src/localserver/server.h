@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "localserver/services/services.h"
+
+namespace vh::server {
+
+struct ServerOptions {
+    /// Where the rows are kept.
+    std::filesystem::path DataFolder;
+    /// The built content.
+    std::filesystem::path ContentFolder;
+    /// 0 picks a free port.
+    int RoomPort = 8184, WebPort = 16724;
+    DatabaseKeys Keys;
+    RecoveryMailer Mailer = [](const std::string&, const std::string&) {};
+    int PasswordHashCost = 15;
+    /// Whether saved rows must survive a power cut.
+    bool Durable = true;
+    /// When false, time passes only through `World::AdvanceTo`.
+    bool FollowsRealTime = true;
+
+    std::filesystem::path StoreFile() const { return DataFolder / "world.sqlite"; }
+};
+
+/// The world on a thread of its own, with its two ports on the loopback address.
+class Server {
+public:
+    /// Listening when it returns; throws when it cannot start.
+    explicit Server(const ServerOptions& options);
+    /// Drops every connection without a word.
+    ~Server();
+
+    int RoomPort() const;
+    int WebPort() const;
+
+    /// Runs `call` on the server's thread, between requests, and waits for it. Its exception reaches the caller.
+    void Call(const std::function<void(World&)>& call);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> Inner;
+};
+
+}  // namespace vh::server

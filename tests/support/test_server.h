@@ -1,0 +1,85 @@
+#pragma once
+
+#include <future>
+#include <mutex>
+
+#include "core/items/weapon_stat.h"
+#include "localserver/grant.h"
+#include "localserver/server.h"
+#include "localserver/world/player.h"
+#include "support/test_game.h"
+
+namespace vh::test {
+
+/// The real local server, on free ports and in a fresh folder. Its clock stands still but for `RunSeconds` and the
+/// frames of the test's games. Declare it before the games that use it.
+class TestServer {
+public:
+    static constexpr const char* Password = "open sesame";
+
+    TestServer();
+    ~TestServer();
+
+    /// Points the game's settings at this server.
+    void Serve(TestGame& game) const;
+    int RoomPort() const { return Options.RoomPort; }
+    int WebPort() const { return Options.WebPort; }
+    const server::DatabaseKeys& Keys() const { return Options.Keys; }
+
+    /// Drops every connection and stops listening.
+    void Kill() { Running.reset(); }
+    /// With the same rows and ports.
+    void Restart();
+    void RunSeconds(double seconds);
+
+    /// Runs `call(world)` as one request on the server's thread and returns its result, which must be a plain value
+    /// and not a record. What it throws is thrown here.
+    template <class Call>
+    auto Run(Call call) {
+        std::packaged_task<std::invoke_result_t<Call, server::World&>(server::World&)> task(std::move(call));
+        auto result = task.get_future().share();
+        Live().Call([&](server::World& world) { world.TransactOrThrow([&] { task(world), result.get(); }); });
+        return result.get();
+    }
+    /// The same with a player who is signed in: `server.With("Ada", [](auto& ada) { Damage(ada, 5); })`.
+    template <class Call>
+    auto With(const std::string& name, Call call) {
+        return Run([&](server::World& world) { return call(PlayerNamed(world, name)); });
+    }
+
+    /// An account with `Password`, and no character yet.
+    void AddAccount(const std::string& name);
+    /// An account with a new character, ready to sign in to area 1.
+    void AddCharacter(const std::string& name, WeaponStat::ClassType classType = WeaponStat::ClassType::Warrior);
+    /// Before the character signs in: `server.Grant("Ada", {.Level = 10, .Items = {"arrow:50"}})`.
+    void Grant(const std::string& name, const server::Grant& grant);
+    /// Without spending points; before the character signs in.
+    void Teach(const std::string& name, const std::string& skill, std::uint32_t level = 1);
+
+    /// Empty when there is none.
+    server::Row ReadRow(std::string_view table, std::string_view key);
+    /// Sets these attributes and keeps the others.
+    void WriteRow(std::string_view table, std::string_view key, const std::vector<server::RowEntry>& entries);
+
+    void SendTo(const std::string& name, const Message& message);
+    void SendToRoom(int area, const Message& message);
+    /// What players have sent so far, oldest first: all of one type, or only one player's.
+    std::vector<Message> Received(std::string_view type, std::string_view from = {}) const;
+    /// The last one that would have been e-mailed.
+    std::string RecoveryCode() const;
+
+private:
+    static server::Player& PlayerNamed(server::World& world, const std::string& name);
+    server::Server& Live();
+
+    TemporaryFolder Folder;
+    server::ServerOptions Options;
+
+    mutable std::mutex Lock;
+    std::vector<std::pair<std::string, Message>> m_Received;
+    std::string m_RecoveryCode;
+
+    std::unique_ptr<server::Server> Running;
+};
+
+}  // namespace vh::test
