@@ -10,15 +10,14 @@ fail() {
     exit 1
 }
 
-# install_packages play|test: installs what is missing from packages.txt.
+# install_packages play|bench|test: installs what is missing from packages.txt.
 install_packages() {
-    local last='$' package missing=() as_root=()
-    [[ $1 == test ]] || last='/^\[test\]/'
+    local package missing=() as_root=()
     if ! command -v dpkg-query >/dev/null; then
         say "This is not Debian, so the equivalents of packages.txt are assumed to be installed"
         return
     fi
-    for package in $(sed -n "1,$last { s/[#[].*//; p }" "$root/packages.txt"); do
+    for package in $(awk -v last="[$1]" '/^\[/ { if (seen) exit; seen = $0 == last } /^[^#[]/' "$root/packages.txt"); do
         [[ $(dpkg-query -W -f '${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "backend/settings.h"
 #include "core/version.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/credential_store.h"
@@ -42,6 +43,7 @@ void ConnectToSystem(const Options& options, const UserFolders& folders) {
     Preferences::Open(folders.Config / "preferences.json");
     CredentialStore::UseKeyring(folders.Data.string());
     Browser::UseSystemBrowser();
+    Audio::OpenDevice();
     Log::Info("Vorunhale {} on {}, drawing with {}", GameVersion, facts.OperatingSystem, facts.GraphicsName);
 }
 

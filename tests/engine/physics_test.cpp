@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <random>
+
 #include "engine/base/time.h"
 #include "engine/physics/position_constraint.h"
 #include "engine/physics/water_volume.h"
@@ -307,6 +309,46 @@ TEST_F(PhysicsTest, WaterCarriesAndKnowsWhatIsInIt) {
     swimmer->SetPosition(20, 0, 0);
     Game.RunSteps();
     EXPECT_FALSE(swimmer->IsInWater());
+}
+
+/// Does to whatever it meets, in the middle of a step, everything that game code might.
+struct Meddler final : Component {
+    void OnContactEnter(const Contact& contact) override { OnTriggerEnter(contact); }
+    void OnTriggerEnter(const Contact& contact) override {
+        const Ref<Collider> other = contact.Other;
+        if (!other->HasTag("toy")) return;
+        switch (Dice() % 12) {
+            case 0: return other->DestroyObject();
+            case 1: return other->SetEnabled(false), other->SetEnabled(true);
+            case 2: return other->SetTrigger(!other->IsTrigger());
+            case 3: return other->Body() ? other->Body()->DestroyComponent() : void(other->Add<RigidBody>());
+            case 4: return IsInside(*other) ? void() : other->SetParent(TheObject());
+            case 5: return other->SetScale({-1, 0, 1});
+            case 6: return void(Physics::OverlapSphere(Position(), 3));
+        }
+    }
+
+    std::minstd_rand Dice{static_cast<unsigned>(Time::StepCount() + 1)};
+};
+
+TEST(Physics, AMeddledWithPileRunsTheSameEveryTime) {
+    const auto run = [] {
+        TestGame game;
+        game.Register<Meddler>();
+        game.Make(R"(<Object name="ground"><BoxCollider Size="50 1 50"/></Object>)");
+        for (int i = 0; i < 150; ++i, game.RunSteps(2)) {
+            const char* const kinds[] = {"Box", "Sphere", "Capsule"};
+            game.Make(fmt::format(R"(<Object name="toy" tag="toy"><RigidBody/><{}Collider/><Meddler/></Object>)",
+                                  kinds[i % 3]))
+                ->SetPosition(Vec3(i % 4, 3, i % 5));
+        }
+        std::vector<Vec3> places;
+        for (const Ref<Object>& toy : Object::FindAllWithTag("toy")) places.push_back(toy->Position());
+        return places;
+    };
+    const std::vector<Vec3> first = run();
+    EXPECT_GT(first.size(), 5u);
+    EXPECT_EQ(run(), first);
 }
 
 }  // namespace

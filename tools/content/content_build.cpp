@@ -9,6 +9,7 @@
 #include "output_folder.h"
 #include "parallel.h"
 #include "rasterizer.h"
+#include "sound_build.h"
 
 namespace vh {
 namespace {
@@ -51,6 +52,11 @@ private:
     void BuildFile(const fs::path& file) {
         const std::string bytes = ReadFile(Source / file);
         const std::string fingerprint = Fingerprint(file.generic_string() + '\n' + bytes);
+        if (file.extension() == ".recipe") {
+            const std::string key = fmt::format("sound{}-{}", SoundVersion, fingerprint);
+            const auto synthesise = [&] { return BuildSounds(bytes, (Source / file).string()); };
+            return Out.Produce(key, [&] { return Results.Files(key, synthesise); });
+        }
         Out.Produce("copy-" + fingerprint, [&] { return std::vector<OutputFile>{{file.generic_string(), bytes}}; });
     }
 

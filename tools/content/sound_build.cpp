@@ -86,11 +86,11 @@ std::string FileName(const std::string& address) {
 
 }  // namespace
 
-std::vector<BuiltSound> BuildSounds(std::string_view recipeText, std::string_view fileName) {
-    std::vector<BuiltSound> sounds;
+std::vector<OutputFile> BuildSounds(std::string_view recipeText, std::string_view fileName) {
+    std::vector<OutputFile> sounds;
     for (const synth::Recipe& recipe : synth::ParseRecipes(recipeText, fileName)) {
         const synth::Channels channels = synth::Mix(recipe);
-        sounds.push_back({FileName(recipe.Name), VorbisEncoder(channels.size()).Encode(channels)});
+        sounds.push_back({"sounds/" + FileName(recipe.Name), VorbisEncoder(channels.size()).Encode(channels)});
     }
     return sounds;
 }

@@ -58,7 +58,7 @@ bool Mixer::IsPlaying(const AudioSource& source) const {
 
 void Mixer::RunFrame() {
     for (Playback& playback : Playing) {
-        if (playback.Source && Device) Voice(playback);
+        if (playback.Source && Device && playback.Time < playback.Clip->Length()) Voice(playback);
         if (playback.Source && Advance(playback)) continue;
         if (playback.Source && playback.Channel != Speaker::NoChannel) {
             Device->Release(playback.Channel);
