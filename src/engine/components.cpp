@@ -11,6 +11,7 @@ void RegisterTextComponents(ComponentRegistry& registry);
 void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
     RegisterAnimationComponents(registry);
+    RegisterParticleComponents(registry);
     RegisterInputComponents(registry);
     RegisterTextComponents(registry);
     RegisterAudioComponents(registry);

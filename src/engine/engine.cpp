@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/rendering.h"
+#include "engine/render/shapes/moving_renderer.h"
 #include "engine/scene/world.h"
 
 namespace vh {
@@ -66,6 +67,7 @@ void Engine::Frame(bool draw) {
     world.StartComponents();
 
     // Particles and sound.
+    MovingRenderer::AdvanceAll();
     Audio::RunFrame();
 
     // Layout.
