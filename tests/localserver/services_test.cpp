@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
-#include "engine/net/http.h"
 #include "support/bare_client.h"
+#include "support/web_queries.h"
 
 namespace vh::test {
 namespace {
@@ -9,14 +9,11 @@ namespace {
 using Json = nlohmann::json;
 using testing::HasSubstr;
 
-class ServerServices : public testing::Test, public Owner {
+class ServerServices : public testing::Test {
 protected:
     HttpResponse Ask(const std::string& path, std::optional<std::string> body = {}, TextMap headers = {}) {
-        std::optional<HttpResponse> reply;
-        Http::Send({fmt::format("http://127.0.0.1:{}{}", server.WebPort(), path), std::move(headers), std::move(body)},
-                   this, [&](const HttpResponse& response) { reply = response; });
-        EXPECT_TRUE(game.WaitUntil([&] { return reply.has_value(); }));
-        return reply.value_or(HttpResponse());
+        return Fetch(
+            game, {fmt::format("http://127.0.0.1:{}{}", server.WebPort(), path), std::move(headers), std::move(body)});
     }
 
     HttpResponse SignUp(const std::string& name, const std::string& password) {

@@ -38,13 +38,16 @@ WebListener::WebListener(int port, std::function<WebReply(const WebRequest&)> an
         response.set_content(reply.Body, reply.ContentType);
     };
     Http->Get(".*", handle).Post(".*", handle);
-    Http->set_socket_options(ReuseAddressOnly).set_tcp_nodelay(true).set_payload_max_length(MostBodyBytes);
+    Http->set_socket_options([this](int socket) { ReuseAddressOnly(Socket = socket); });
+    Http->set_tcp_nodelay(true).set_payload_max_length(MostBodyBytes);
     // An idle connection would hold a worker, and delay stopping.
     Http->set_keep_alive_max_count(1).set_keep_alive_timeout(1);
     Http->new_task_queue = [] { return new httplib::ThreadPool(WorkerCount); };
 
     m_Port = port == 0 ? Http->bind_to_any_port(Loopback) : Http->bind_to_port(Loopback, port) ? port : -1;
     if (m_Port < 0) throw GameError("Cannot listen on web port {}. Is a server running already?", port);
+    // The library's backlog is 5, and a friends list opens many more connections at once.
+    listen(Socket, SOMAXCONN);
     Thread = std::thread([this] { Http->listen_after_bind(); });
     // Until it runs, it cannot be stopped.
     while (!Http->is_running()) std::this_thread::sleep_for(std::chrono::microseconds(100));

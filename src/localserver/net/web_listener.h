@@ -23,6 +23,7 @@ public:
 
 private:
     std::unique_ptr<httplib::Server> Http;
+    int Socket = -1;
     int m_Port = 0;
     std::thread Thread;
 };
