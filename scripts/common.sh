@@ -18,6 +18,8 @@ install_packages() {
         return
     fi
     for package in $(awk -v last="[$1]" '/^\[/ { if (seen) exit; seen = $0 == last } /^[^#[]/' "$root/packages.txt"); do
+        # A tool that came from elsewhere will do, and Debian's may conflict with it.
+        command -v "$package" >/dev/null && continue
         [[ $(dpkg-query -W -f '${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
