@@ -21,7 +21,7 @@ public:
     /// The direction from anything toward what hides it.
     Vec3 TowardViewer() const { return ViewFor(1).TowardViewer(); }
 
-    /// Draws at once, whether enabled or not.
+    /// Draws at once, whether enabled or not, and unlit, so that a snapshot looks the same at any hour.
     void Render(RenderTarget& target) const;
 
     View ViewFor(float aspect) const;

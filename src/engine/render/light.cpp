@@ -47,7 +47,6 @@ Color Light::AmbientNow() {
 
 Lighting Light::Gather(const View& view, Vec3 middle) {
     Lighting lighting;
-    if (Rendering::Shader() == ShaderQuality::Low) return lighting;
     if (const Ref<Light> sun = Sun()) {
         lighting.Ambient = AmbientNow();
         lighting.SunDirection = sun->Forward();

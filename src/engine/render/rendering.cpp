@@ -25,9 +25,9 @@ RunLocal<RenderingState> State;
 
 void PaintCameras(Gpu& gpu, const Camera& main, float aspect) {
     gpu.Clear((main.Background * Light::AmbientNow()).WithAlpha(1));
-    State->Painter.Paint(gpu, main, aspect);
+    State->Painter.Paint(gpu, main, aspect, State->Shader);
     for (const Ref<Camera>& camera : RenderWorld::Get().Cameras) {
-        if (camera->IsOverlay) State->Painter.Paint(gpu, *camera, aspect);
+        if (camera->IsOverlay) State->Painter.Paint(gpu, *camera, aspect, State->Shader);
     }
 }
 
@@ -97,7 +97,7 @@ Image Rendering::Capture(const Camera& camera, int width, int height) {
     Gpu& gpu = Gpu::Acquire();
     gpu.Target(Surface::Capture, width, height);
     gpu.Clear(camera.Background);
-    State->Painter.Paint(gpu, camera, static_cast<float>(width) / static_cast<float>(height));
+    State->Painter.Paint(gpu, camera, static_cast<float>(width) / static_cast<float>(height), ShaderQuality::Low);
     State->DrawCalls = gpu.EndPicture();
     return gpu.Read();
 }

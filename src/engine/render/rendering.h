@@ -29,7 +29,7 @@ public:
     static void DrawFrame();
     /// The same picture, in memory.
     static Image Capture();
-    /// What one camera sees, without overlays or post-processing.
+    /// What one camera sees, unlit and without overlays or post-processing.
     static Image Capture(const Camera& camera, int width, int height);
 
     /// Of the last picture.

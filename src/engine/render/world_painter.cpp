@@ -6,7 +6,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_world.h"
-#include "engine/render/rendering.h"
 #include "engine/render/sorting_group.h"
 
 namespace vh {
@@ -59,9 +58,9 @@ bool WorldPainter::Rank::operator<(const Rank& other) const {
            std::tie(other.GroupNumber, other.Order, other.Nearness, other.Index);
 }
 
-void WorldPainter::Paint(Gpu& gpu, const Camera& camera, float aspect) {
+void WorldPainter::Paint(Gpu& gpu, const Camera& camera, float aspect, ShaderQuality shader) {
     const View view = camera.ViewFor(aspect);
-    m_Light = Light::Gather(view, camera.DrawPosition());
+    m_Light = shader == ShaderQuality::High ? Light::Gather(view, camera.DrawPosition()) : Lighting{};
     m_Opacity = camera.Opacity;
     Collect(camera, view);
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/gpu/gpu.h"
 #include "engine/render/renderer.h"
+#include "engine/render/rendering.h"
 #include "engine/render/view.h"
 
 namespace vh {
@@ -14,7 +15,7 @@ class SortingGroup;
 /// Draws what one camera sees, stage by stage. It keeps its lists between pictures only for their memory.
 class WorldPainter {
 public:
-    void Paint(Gpu& gpu, const Camera& camera, float aspect);
+    void Paint(Gpu& gpu, const Camera& camera, float aspect, ShaderQuality shader);
 
 private:
     struct Item {
