@@ -16,6 +16,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterTextComponents(registry);
     RegisterAudioComponents(registry);
     RegisterPhysicsComponents(registry);
+    RegisterUiComponents(registry);
 }
 
 }  // namespace vh

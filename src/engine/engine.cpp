@@ -13,6 +13,7 @@
 #include "engine/render/rendering.h"
 #include "engine/render/shapes/moving_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 
 namespace vh {
 namespace {
@@ -48,6 +49,7 @@ void Engine::Frame(bool draw) {
     // Loads and replies, then input.
     Mailbox::OfThisRun()->Deliver();
     Input::Update();
+    Ui::HandleInput();
     world.StartComponents();
 
     // Physics.
@@ -71,6 +73,7 @@ void Engine::Frame(bool draw) {
     Audio::RunFrame();
 
     // Layout.
+    Ui::LayOutAll();
 
     // Visibility and drawing.
     Rendering::UpdateVisibility();

@@ -57,6 +57,21 @@ public:
     void TouchUp(Vec2 point, int finger = 0) { Inject(TouchEvent{finger, TouchPhase::Ended, point}); }
     void TiltStick(Stick stick, Vec2 tilt) { Inject(StickEvent{stick, tilt}); }
 
+    // The interface, through real input. A name is an object's, a path such as "TradeMenu/accept", or else the text on
+    // it. Each waits up to a second of game time for its target to be shown, at rest and uncovered, scrolls to it if
+    // need be, and otherwise throws with the reason.
+    void Click(std::string_view name);
+    void Click(const Node& target);
+    void Hover(std::string_view name);
+    /// Replaces what the field holds.
+    void TypeInto(std::string_view name, std::string text);
+    /// By so many screen pixels.
+    void Drag(std::string_view name, Vec2 distance);
+    /// Opens a drop-down and clicks an option.
+    void Choose(std::string_view name, std::string_view option);
+    /// Whether a label or field that is shown now contains the text; a failure lists what is shown.
+    testing::AssertionResult SeesText(std::string_view part);
+
     void RunFrames(int count = 1);
     void RunSteps(int count = 1);
     void RunSeconds(double seconds);
@@ -73,6 +88,9 @@ public:
     static inline std::map<const void*, std::function<void()>> AfterEachFrame;
 
 private:
+    Vec2 PointAt(const std::function<std::vector<Ref<Object>>()>& find, std::string_view name);
+    Vec2 PointAt(std::string_view name);
+
     Engine TheEngine;
     int SnippetCount = 0;
 };

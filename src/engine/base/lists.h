@@ -19,6 +19,11 @@ bool IsIn(const Value& value, const List& list) {
     return IndexOf(list, value) >= 0;
 }
 
+template <class Enum, std::enable_if_t<std::is_enum_v<Enum>, int> = 0>
+bool IsIn(Enum value, std::initializer_list<Enum> list) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
 inline bool IsIn(std::string_view text, std::initializer_list<std::string_view> list) {
     return IndexOf(list, text) >= 0;
 }

@@ -26,6 +26,12 @@ void MoveStick(ControlState& state, const StickEvent& event, Press press) {
     }
 }
 
+bool SteersFocus(Control control) {
+    using enum Control;
+    return DeviceOf(control) == Device::Gamepad ||
+           IsIn(control, {UpArrow, DownArrow, LeftArrow, RightArrow, Enter, NumpadEnter});
+}
+
 /// Turns the queued events into this frame's state.
 struct Devices {
     void Update() {
@@ -89,7 +95,8 @@ struct Devices {
         (down ? Pressed : Released).Set(control);
         if (down) Last = DeviceOf(control);
         Events.push_back(ButtonEvent{control, down});
-        Board->Announce(control, down);
+        if (down) Board->Withheld.Set(control, Navigating && SteersFocus(control));
+        if (!Board->Withheld.Has(control)) Board->Announce(control, down);
     }
 
     void ApplyOnScreen(const InputEvent& event) {
@@ -114,7 +121,7 @@ struct Devices {
     std::vector<Touch> Touches;
     Vec2 Mouse{0}, FirstFinger{0};
     Device Last = Device::Keyboard;
-    bool WasTouched = false, Typing = false, AcceptsText = false;
+    bool WasTouched = false, Typing = false, AcceptsText = false, Navigating = false;
 };
 RunLocal<Devices> State;
 
@@ -145,6 +152,7 @@ Vec2 Input::PointerPosition() { return HasMouse() ? State->Mouse : State->FirstF
 
 void Input::SetTyping(bool typing) { State->Typing = typing; }
 bool Input::IsTyping() { return State->Typing; }
+void Input::SetNavigating(bool navigating) { State->Navigating = navigating; }
 std::string Input::Clipboard() { return TheClipboard->Read(); }
 void Input::SetClipboard(std::string_view text) { TheClipboard->Write(std::string(text)); }
 void Input::UseClipboard(std::function<std::string()> read, std::function<void(const std::string&)> write) {

@@ -49,6 +49,8 @@ public:
     /// so the key that opens the chat is not typed into it.
     static void SetTyping(bool typing);
     static bool IsTyping();
+    /// While the interface's focus is steered, actions see no press of an arrow key, Enter or the gamepad.
+    static void SetNavigating(bool navigating);
     static std::string Clipboard();
     static void SetClipboard(std::string_view text);
     /// Until this is called the clipboard is private to the run.

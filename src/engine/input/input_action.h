@@ -31,12 +31,16 @@ class ActionBoard {
 public:
     static const std::shared_ptr<ActionBoard>& OfThisRun();
 
-    bool IsDown(Control control) const { return Real.Down.Has(control) || OnScreen.Down.Has(control); }
+    bool IsDown(Control control) const {
+        return (Real.Down.Has(control) && !Withheld.Has(control)) || OnScreen.Down.Has(control);
+    }
     Vec2 Tilt(Stick stick) const;
     /// Tells the actions that `control` moved. One that is enabled meanwhile does not hear of it.
     void Announce(Control control, bool down);
 
     ControlState Real, OnScreen;
+    /// Real controls whose last press went to the interface.
+    ControlSet Withheld;
 
 private:
     friend class InputAction;
