@@ -1,5 +1,7 @@
 #include "core/counters.h"
 #include "core/destroy_along_with.h"
+#include "core/front_camera.h"
+#include "core/main_component.h"
 
 namespace vh {
 
@@ -7,7 +9,9 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<BasicCounter>();
     registry.Add<DestroyAfterTime>();
     registry.Add<DestroyAlongWith>();
+    registry.Add<FrontCamera>();
     registry.Add<HiveCounter>();
+    registry.Add<Main>();
 }
 
 }  // namespace vh

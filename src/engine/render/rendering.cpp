@@ -70,7 +70,9 @@ Gpu& PaintScreen(Surface surface) {
 
 int Rendering::QualityLevel() { return State->QualityLevel; }
 
-void Rendering::SetQualityLevel(int level) { State->QualityLevel = level; }
+void Rendering::SetQualityLevel(int level) {
+    if (std::exchange(State->QualityLevel, level) != level) QualityChangedDispatcher->Raise(level);
+}
 
 ShaderQuality Rendering::Shader() { return State->Shader; }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/event.h"
+#include "engine/base/run_local.h"
 #include "engine/render/image.h"
 
 namespace vh {
@@ -17,6 +19,8 @@ public:
     /// The player's setting from 0 to 4. The engine only keeps it; the game decides what each level means.
     static int QualityLevel();
     static void SetQualityLevel(int level);
+    /// With the new level, when it really changes.
+    static inline RunLocal<Event<int>> QualityChangedDispatcher;
     static ShaderQuality Shader();
     static void SetShader(ShaderQuality shader);
 
