@@ -63,7 +63,9 @@ Main::SpritesByName Main::ByPlainName(const std::vector<Asset<Sprite>>& sheet) {
     SpritesByName sprites;
     for (const Asset<Sprite>& sprite : sheet) {
         const auto [first, added] = sprites.emplace(SpriteGetter::StripEquipSpriteFolderPrefix(sprite->Name()), sprite);
-        if (!added) throw GameError("The equipment sprites \"{}\" and \"{}\" share a name.", first->second->Name(), sprite->Name());
+        if (!added)
+            throw GameError("The equipment sprites \"{}\" and \"{}\" share a name.", first->second->Name(),
+                            sprite->Name());
     }
     return sprites;
 }

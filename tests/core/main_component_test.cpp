@@ -74,7 +74,8 @@ TEST_F(MainTest, FollowsTheQualityLevel) {
 
 TEST_F(MainTest, TheCursorAsksOverATarget) {
     Game.LoadScene("Plain");
-    for (const auto& [point, cursor] : {std::pair(Screen::Size() / 2.0f, "question mark cursor"), {Vec2(9), "normal cursor"}}) {
+    for (const auto& [point, cursor] :
+         {std::pair(Screen::Size() / 2.0f, "question mark cursor"), {Vec2(9), "normal cursor"}}) {
         Game.MoveMouse(point);
         Game.RunFrames();
         EXPECT_EQ(Screen::Cursor(), Assets::Get<Texture>(cursor));
@@ -97,8 +98,10 @@ TEST_F(MainTest, TheFrontCameraAlternatesOnlyWithTransparencyOn) {
 
 TEST(WallGroundChecker, FindsGroundJustBelowButNotWater) {
     test::TestGame game;
-    const Ref<Object> floor = game.Make(R"(<Object name="floor" position="0 1 0"><BoxCollider Size="9 1 9"/></Object>)");
-    const auto body = game.Make(R"(<Object name="body" position="2 2.08 0"><BoxCollider Size="1 1 1"/></Object>)")->Get<Collider>();
+    const Ref<Object> floor =
+        game.Make(R"(<Object name="floor" position="0 1 0"><BoxCollider Size="9 1 9"/></Object>)");
+    const auto body =
+        game.Make(R"(<Object name="body" position="2 2.08 0"><BoxCollider Size="1 1 1"/></Object>)")->Get<Collider>();
     Vec3 point;
     EXPECT_EQ(WallGroundChecker::GetCurrentGround(body, point), floor->Get<Collider>());
     EXPECT_NEAR(Distance(point, {2, 1.5f, 0}), 0, 0.001);
