@@ -1,7 +1,7 @@
 #include "core/counters.h"
 #include "core/destroy_along_with.h"
 #include "core/front_camera.h"
-#include "core/main_component.h"
+#include "core/main.h"
 
 namespace vh {
 

@@ -1,4 +1,4 @@
-#include "core/main_component.h"
+#include "core/main.h"
 
 #include "core/helpers/sprite_getter.h"
 #include "engine/base/lists.h"

@@ -1,4 +1,4 @@
-#include "core/main_component.h"
+#include "core/main.h"
 
 #include "core/helpers/wall_ground_checker.h"
 #include "engine/input/input.h"
