@@ -81,7 +81,7 @@ void ChannelBinding::Take() {
         Rest.x = m_Glides ? ReadTransform() : static_cast<float>(Target ? Target->IsEnabled() : Part->IsActiveSelf());
         return;
     }
-    SavedField = TargetField.Save();
+    if (!m_Glides) SavedField = TargetField.Save();
     int lane = 0;
     for (const float number : TargetField.Floats()) Rest[lane++] = number;
 }
@@ -89,7 +89,8 @@ void ChannelBinding::Take() {
 void ChannelBinding::Release() {
     Held = false;
     ShownText = nullptr;
-    if (!TargetField) return m_Glides ? WriteTransform(Rest.x) : WriteFlag(Rest.x != 0);
+    if (m_Glides) return Glide({});
+    if (!TargetField) return WriteFlag(Rest.x != 0);
     TargetField.Restore(SavedField);
     Target->OnFieldsChanged();
 }

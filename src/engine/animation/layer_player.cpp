@@ -1,5 +1,7 @@
 #include "engine/animation/layer_player.h"
 
+#include "engine/base/time.h"
+
 namespace vh {
 namespace {
 
@@ -44,14 +46,21 @@ void LayerPlayer::Begin() {
 void LayerPlayer::Advance(float seconds) {
     Faded = std::min(Faded + seconds, FadeLength);
     const double until = ClipTime + seconds * std::max(0.0, Current().Speed.Value(Driver->Parameters));
+    // Steps are rarer than frames, and code that watches the state in each step must not miss one.
+    const bool mayLeave = EnteredInStep != Time::StepCount();
+    if (mayLeave && TakeTransition(until)) return;
+    if (PlayUpTo(until)) Tell(CurrentIndex, &StateBehaviour::OnStateUpdate);
+}
+
+bool LayerPlayer::TakeTransition(double until) {
     for (const StateMachine::Transition& transition : Current().Transitions) {
         const std::optional<double> due = DueTime(transition, until);
         if (!due || !transition.When.Holds(Driver->Parameters)) continue;
         transition.When.ConsumeTriggers(Driver->Parameters);
         if (PlayUpTo(*due)) Enter(transition.To, transition.Fade);
-        return;
+        return true;
     }
-    if (PlayUpTo(until)) Tell(CurrentIndex, &StateBehaviour::OnStateUpdate);
+    return false;
 }
 
 void LayerPlayer::AddTo(Pose& pose) {
@@ -103,6 +112,7 @@ bool LayerPlayer::PlayUpTo(double until) {
 void LayerPlayer::Enter(size_t state, float fade) {
     const size_t left = std::exchange(CurrentIndex, state);
     const unsigned entry = ++Entries;
+    EnteredInStep = Time::StepCount();
     if (!Begun) return;
     StartClip(fade);
     Tell(left, &StateBehaviour::OnStateExit);

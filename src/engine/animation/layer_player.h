@@ -34,6 +34,8 @@ private:
     };
 
     const StateMachine::State& Current() const { return Layer->States[CurrentIndex]; }
+    /// Takes the first that is due by the clip time `until`, if any.
+    bool TakeTransition(double until);
     /// The clip time at which a transition is taken, if that is by `until`.
     std::optional<double> DueTime(const StateMachine::Transition& transition, double until) const;
     /// Makes the calls from now up to but not including `until`; false when one of them changed the state.
@@ -51,6 +53,7 @@ private:
     bool Begun = false;
     /// Counts the entries into states, to notice one made by game code.
     unsigned Entries = 0;
+    std::optional<std::uint64_t> EnteredInStep;
     double ClipTime = 0;
     float Faded = 0, FadeLength = 0;
     Pose Shown, FadingFrom;

@@ -3,6 +3,7 @@
 #include "engine/animation/state_behaviour.h"
 #include "engine/animation/state_machine.h"
 #include "engine/animation/timeline_player.h"
+#include "engine/base/time.h"
 #include "engine/scene/fields.h"
 #include "support/test_game.h"
 
@@ -91,6 +92,16 @@ TEST_F(AnimatorTest, FollowsTransitionsInOrderOfPriority) {
     EXPECT_TRUE(Player->GetBool("undeclared"));
     EXPECT_FALSE(Player->HasParam("undeclared"));
     EXPECT_THROW(Player->Play("Flying"), GameError);
+}
+
+TEST_F(AnimatorTest, ShowsEveryStateToAPhysicsStep) {
+    Build("<State name='A' Then='B'/><State name='B' Then='A'/>");
+    Game.RunSteps(2);
+    for (int i = 0; i < 20; ++i) {
+        const std::string_view before = Player->State().Name;
+        const auto steps = Time::StepCount();
+        EXPECT_EQ(StateAfter(1) != before, Time::StepCount() != steps) << i;
+    }
 }
 
 TEST_F(AnimatorTest, DrivesOnlyNamedChannelsAndPutsThemBack) {
