@@ -32,6 +32,13 @@ bool SteersFocus(Control control) {
            IsIn(control, {UpArrow, DownArrow, LeftArrow, RightArrow, Enter, NumpadEnter});
 }
 
+struct Queuing {
+    InputEvent What;
+    bool OnScreen = false;
+};
+
+bool IsModifier(Control control) { return control >= Control::LeftCtrl && control <= Control::RightAlt; }
+
 /// Turns the queued events into this frame's state.
 struct Devices {
     void Update() {
@@ -40,7 +47,9 @@ struct Devices {
         Released.Clear();
         AcceptsText = Typing;
         // A subscriber may queue more; that waits for the next frame.
-        Applying.swap(Queued);
+        const auto end = EndOfFrame();
+        Applying.assign(Queued.begin(), end);
+        Queued.erase(Queued.begin(), end);
         for (const Queuing& queued : Applying) {
             if (queued.OnScreen) {
                 ApplyOnScreen(queued.What);
@@ -49,6 +58,19 @@ struct Devices {
             }
         }
         Applying.clear();
+    }
+
+    /// A modifier that changes after a press waits for the next frame, so that a quick Ctrl+V on a slow machine is
+    /// still read with Ctrl down.
+    std::vector<Queuing>::iterator EndOfFrame() {
+        bool pressed = false;
+        for (auto at = Queued.begin(); at != Queued.end(); ++at) {
+            const auto* button = std::get_if<ButtonEvent>(&at->What);
+            if (!button) continue;
+            if (IsModifier(button->Button) && pressed) return at;
+            pressed = pressed || (button->Down && !IsModifier(button->Button));
+        }
+        return Queued.end();
     }
 
     void Apply(const ButtonEvent& event) {
@@ -108,11 +130,6 @@ struct Devices {
         if (const auto* button = std::get_if<ButtonEvent>(&event)) press(button->Button, button->Down);
         if (const auto* stick = std::get_if<StickEvent>(&event)) MoveStick(Board->OnScreen, *stick, press);
     }
-
-    struct Queuing {
-        InputEvent What;
-        bool OnScreen = false;
-    };
 
     std::shared_ptr<ActionBoard> Board = ActionBoard::OfThisRun();
     std::vector<Queuing> Queued, Applying;

@@ -148,6 +148,15 @@ TEST_F(InputTest, TheKeyThatStartsTypingIsNotTyped) {
     EXPECT_TRUE(typed());
 }
 
+TEST_F(InputTest, AShortcutQuickerThanAFrameKeepsItsModifier) {
+    Input::Inject(ButtonEvent{Control::LeftCtrl, true});
+    Input::Inject(ButtonEvent{Control::V, true});
+    Game.Release(Control::LeftCtrl);
+    EXPECT_TRUE(Input::WentDown(Control::V) && Input::IsCtrlDown());
+    Game.RunFrames();
+    EXPECT_FALSE(Input::IsCtrlDown());
+}
+
 TEST_F(InputTest, AMisspeltControlNamesItsLine) {
     Game.AddContent(
         "<InputActions name='bad'><Map name='m'>\n<Action name='a' buttons='Keyboard/spcae'/></Map></InputActions>");
