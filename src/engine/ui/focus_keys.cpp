@@ -3,6 +3,7 @@
 #include "engine/base/lists.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/navigation.h"
 #include "engine/ui/scroll_area.h"
 
@@ -62,7 +63,8 @@ void FocusKeys::Type(std::string_view text) {
 }
 
 void FocusKeys::Update() {
-    if (Focus && !Focus->IsActive()) Focus = nullptr;
+    const Ref<Canvas> canvas = Focus ? Focus->FindInParents<Canvas>() : nullptr;
+    if (!canvas || !canvas->IsEnabled() || !Focus->IsActive()) Focus = nullptr;
     if (Navigating) {
         FramesOutOfReach = Focus && IsReachable(*Focus) ? 0 : FramesOutOfReach + 1;
         if (FramesOutOfReach > FramesBeforeRefocus) StartNavigating();
