@@ -1,9 +1,11 @@
+#include "session/direct_start.h"
 #include "session/network_service.h"
 #include "session/position_sender.h"
 
 namespace vh {
 
 void RegisterSessionComponents(ComponentRegistry& registry) {
+    registry.Add<DirectStart>();
     registry.Add<NetworkService>();
     registry.Add<PositionSender>();
     registry.Add<PVPHandler>();

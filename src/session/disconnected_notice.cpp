@@ -1,7 +1,7 @@
 #include "session/disconnected_notice.h"
 
 #include "engine/scene/scenes.h"
-#include "engine/text/world_text.h"
+#include "engine/ui/label.h"
 
 namespace vh {
 
@@ -10,7 +10,7 @@ void DisconnectedNotice::Show(const std::string& reason) {
     AboutToShowDispatcher->Raise(&notice);
     if (notice.IsSuppressed) return;
     Scenes::Load("Assets/Scenes/Disconnected").Then(TheRun(), [reason] {
-        if (const auto label = Object::Find("reason text")) label->Require<WorldText>()->SetText("reason: " + reason);
+        if (const auto label = Object::Find("reason text")) label->Require<Label>()->SetText("reason: " + reason);
     });
 }
 
