@@ -51,12 +51,12 @@ Vec4 Curve::At(float time) const {
     while (next < Keys.size() && Keys[next].Time <= time) ++next;
     if (next == 0) return Keys.front().Value;
     const Key& from = Keys[next - 1];
-    if (next == Keys.size() || Ease == Easing::Step) return from.Value;
+    if (next == Keys.size() || Ease == Interpolation::Step) return from.Value;
 
     const Key& to = Keys[next];
     const float span = to.Time - from.Time;
     const float t = (time - from.Time) / span;
-    if (Ease == Easing::Linear) return Lerp(from.Value, to.Value, t);
+    if (Ease == Interpolation::Linear) return Lerp(from.Value, to.Value, t);
     const Vec4 bend = (from.Slope * (1 - t) - to.Slope * t) * (span * t * (1 - t));
     return Lerp(from.Value, to.Value, t * t * (3 - 2 * t)) + bend;
 }

@@ -34,7 +34,7 @@ private:
 
     static Vec4 Pace(const Key& from, const Key& to);
 
-    Easing Ease = Easing::Smooth;
+    Interpolation Ease = Interpolation::Smooth;
     std::vector<Key> Keys;
 };
 

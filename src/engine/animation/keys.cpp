@@ -27,7 +27,7 @@ KeyList KeyList::Parse(std::string_view text) {
     KeyList list;
     std::vector<std::string> words = SplitWords(text);
     if (words.size() > 1 && IsIn(std::string_view(words[0]), {"linear", "step"}) && Contains(words[1], ":")) {
-        list.Ease = words[0] == "linear" ? Easing::Linear : Easing::Step;
+        list.Ease = words[0] == "linear" ? Interpolation::Linear : Interpolation::Step;
         words.erase(words.begin());
     }
     for (const std::string& word : words) AddWord(list.Keys, word);

@@ -9,7 +9,7 @@
 namespace vh {
 
 /// How a value travels from one key to the next.
-enum class Easing { Smooth, Linear, Step };
+enum class Interpolation { Smooth, Linear, Step };
 
 /// A list of keys as content writes it, such as "0:0 0.2:-40 0.5:0" or "step 0:eyes open 2:eyes shut", with the
 /// values still as text. A value without a time is a single key at time 0.
@@ -22,7 +22,7 @@ struct KeyList {
     /// Throws when there is no key or the times go backward.
     static KeyList Parse(std::string_view text);
 
-    Easing Ease = Easing::Smooth;
+    Interpolation Ease = Interpolation::Smooth;
     std::vector<Key> Keys;
 };
 
