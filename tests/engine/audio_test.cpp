@@ -77,6 +77,31 @@ TEST(Audio, TheDeviceHearsDistanceSideAndVolumeAndGetsItsChannelsBack) {
     EXPECT_LT(loudnessAt(Vec3(0)).x / near, 0.01f);
 }
 
+TEST(Audio, MusicStreamsFromWhereItIsPutThroughItsLoop) {
+    TestGame game;
+    auto& device = audio::Mixer::OfThisRun().Device;
+    device = audio::Speaker::OpenInMemory();
+    const auto source =
+        game.Make(R"(<Object name="o"><AudioSource Clip="music menu" Loop="true"/></Object>)")->Get<AudioSource>();
+    const std::vector<std::int16_t> tune = source->Clip->Decode();
+    source->SetTime(44);
+    auto place = static_cast<std::size_t>(2 * 44 * source->Clip->SampleRate());
+    double signal = 0, error = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        game.RunFrames();
+        for (const auto sample : device->Render(1 / 60.0f)) {
+            const int expected = tune[place++ % tune.size()];
+            signal += std::abs(expected);
+            error += std::abs(sample - expected);
+        }
+    }
+    EXPECT_LT(error / signal, 0.02);
+    source->Stop();
+    game.RunFrames();
+    device->Render(0.1f);
+    EXPECT_THAT(device->Render(0.01f), testing::Each(testing::AllOf(testing::Gt(-4), testing::Lt(4))));
+}
+
 TEST(Audio, EverySoundIsAudibleUnclippedAndEndsWhereItBegins) {
     TestGame game;
     const auto entries = Assets::List(Sound::Kind);

@@ -68,7 +68,7 @@ void Mixer::RunFrame() {
         playback.Source = nullptr;
     }
     std::erase_if(Playing, [](const Playback& each) { return !each.Source; });
-    if (Device) Device->Tidy();
+    if (Device) Device->RunFrame();
 }
 
 bool Mixer::Advance(Playback& playback) {

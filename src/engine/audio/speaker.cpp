@@ -15,14 +15,8 @@ namespace {
 
 constexpr int ChannelCount = 48;
 constexpr int MemoryRate = 32000;
-/// Clips longer than this are music, whose samples are too large to keep.
-constexpr float LongClip = 10;
-
-ALint StateOf(ALuint source) {
-    ALint state = 0;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    return state;
-}
+/// Clips longer than this are streamed; shorter ones are decoded once and kept.
+constexpr float LongClip = 4;
 
 }  // namespace
 
@@ -49,8 +43,9 @@ std::unique_ptr<Speaker> Speaker::OpenInMemory() { return nullptr; }
 std::vector<std::int16_t> Speaker::Render(float) { return {}; }
 #else
 std::unique_ptr<Speaker> Speaker::OpenInMemory() {
-    const ALCint format[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, MemoryRate, 0};
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                             ALC_SHORT_SOFT,           ALC_FREQUENCY,   MemoryRate,
+                             ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
     auto link = std::make_unique<Connection>(alcLoopbackOpenDeviceSOFT(nullptr), format);
     return std::unique_ptr<Speaker>(link->Context ? new Speaker(std::move(link)) : nullptr);
 }
@@ -72,6 +67,7 @@ Speaker::Speaker(std::unique_ptr<Connection> connection) : Link(std::move(connec
 }
 
 Speaker::~Speaker() {
+    Streams.clear();
     alDeleteSources(ChannelCount, Channels.data());
     for (const auto& [clip, decoded] : Buffers) alDeleteBuffers(1, &decoded.Buffer);
 }
@@ -80,10 +76,8 @@ unsigned Speaker::BufferOf(const Asset<Sound>& clip) {
     Decoded& decoded = Buffers[clip.get()];
     if (!decoded.Clip) {
         decoded.Clip = clip;
-        const std::vector<std::int16_t> samples = clip->Decode();
         alGenBuffers(1, &decoded.Buffer);
-        alBufferData(decoded.Buffer, clip->IsStereo() ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->SampleRate());
+        Upload(decoded.Buffer, *clip, clip->Decode());
     }
     return decoded.Buffer;
 }
@@ -92,11 +86,16 @@ Speaker::Channel Speaker::Acquire(const Asset<Sound>& clip) {
     if (Free.empty()) return NoChannel;
     const Channel channel = Free.back();
     Free.pop_back();
-    alSourcei(channel, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    if (clip->Length() > LongClip) {
+        Streams.try_emplace(channel, channel, clip);
+    } else {
+        alSourcei(channel, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    }
     return channel;
 }
 
 void Speaker::Start(Channel channel, float seconds) {
+    if (const auto stream = Streams.find(channel); stream != Streams.end()) return stream->second.Start(seconds);
     alSourcef(channel, AL_SEC_OFFSET, seconds);
     alSourcePlay(channel);
 }
@@ -105,30 +104,27 @@ void Speaker::Adjust(Channel channel, float gain, float pitch, float pan, bool l
     alSourcef(channel, AL_GAIN, gain);
     alSourcef(channel, AL_PITCH, pitch);
     alSource3f(channel, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
-    alSourcei(channel, AL_LOOPING, loops);
+    const auto stream = Streams.find(channel);
+    if (stream != Streams.end()) stream->second.Loops = loops;
+    alSourcei(channel, AL_LOOPING, loops && stream == Streams.end());
 }
 
 void Speaker::Stop(Channel channel) {
+    Streams.erase(channel);
     alSourceStop(channel);
     Release(channel);
 }
 
 void Speaker::Release(Channel channel) { Ending.push_back(channel); }
 
-void Speaker::Tidy() {
-    const auto finished = std::erase_if(Ending, [this](Channel channel) {
-        if (StateOf(channel) == AL_PLAYING) return false;
+void Speaker::RunFrame() {
+    for (auto& [channel, stream] : Streams) stream.Feed();
+    std::erase_if(Ending, [this](Channel channel) {
+        if (IsSounding(channel)) return false;
+        Streams.erase(channel);
         alSourcei(channel, AL_BUFFER, 0);
         Free.push_back(channel);
         return true;
-    });
-    if (finished == 0) return;
-    std::erase_if(Buffers, [](const auto& entry) {
-        const Decoded& decoded = entry.second;
-        if (decoded.Clip->Length() < LongClip) return false;
-        // The device refuses to delete a buffer that a channel still holds.
-        alDeleteBuffers(1, &decoded.Buffer);
-        return !alIsBuffer(decoded.Buffer);
     });
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/sound.h"
+#include "engine/audio/stream.h"
 
 namespace vh::audio {
 
@@ -29,8 +29,8 @@ public:
     void Stop(Channel channel);
     /// Gives the channel back once its clip has run out, which a device does a little later than the game's clock.
     void Release(Channel channel);
-    /// Takes back finished channels, and frees the samples of long clips that no longer play.
-    void Tidy();
+    /// Feeds the streams and takes back finished channels.
+    void RunFrame();
 
     /// The next samples of an in-memory device, left and right in turn.
     std::vector<std::int16_t> Render(float seconds);
@@ -49,6 +49,7 @@ private:
     std::unique_ptr<Connection> Link;
     std::vector<Channel> Channels, Free, Ending;
     std::map<const Sound*, Decoded> Buffers;
+    std::map<Channel, Stream> Streams;
 };
 
 }  // namespace vh::audio
