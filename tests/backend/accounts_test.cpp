@@ -12,6 +12,14 @@ struct Accounts : BackendFixture {
         return query;
     }
 
+    Routine CountTwice() {
+        try {
+            for (int i = 0; i < 2; ++i) Notices.All.push_back(std::to_string(co_await Backend::GetTotalOnline()));
+        } catch (const WebLoadException& error) {
+            Notices.All.push_back(fmt::format("{} {}", error.StatusCode, error.what()));
+        }
+    }
+
     Caught<std::shared_ptr<Client>> Clients;
     Caught<std::string> Notices;
     SeenRequest LastRequest;
@@ -87,6 +95,14 @@ TEST_F(Accounts, WebQueriesGiveTypedResultsOrThrow) {
     EXPECT_THAT([&] { Finished(Multiplayer::ListRooms(), 200, "{}").GetResult(); }, Raises("could not be parsed"));
     EXPECT_THAT([&] { Finished(Backend::GetTotalOnline(), 200, "-1").GetResult(); }, Raises("not a number"));
     EXPECT_THROW(Finished(Backend::GetTotalOnline(), 500, "7").GetResult(), WebLoadException);
+}
+
+TEST_F(Accounts, ARoutineCanAwaitAQuery) {
+    Notices.Run(CountTwice());
+    Web.Answer(200, "7");
+    EXPECT_EQ(Notices.Next(Game), "7");
+    Web.Answer(503, "Busy");
+    EXPECT_EQ(Notices.Next(Game), "503 Busy");
 }
 
 TEST_F(Accounts, AnAbortedQueryEndsWithoutAReply) {
