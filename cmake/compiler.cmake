@@ -19,7 +19,9 @@ endif()
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+  # Relative paths let several checkouts of the project share one cache.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+                                   CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
 # Only headers that never change, so that editing ours rebuilds no more than it must.

@@ -1,0 +1,7 @@
+#include "engine/scene/component.h"
+
+namespace vh {
+
+void RegisterEnemiesComponents(ComponentRegistry& registry) { (void)registry; }
+
+}  // namespace vh

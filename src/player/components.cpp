@@ -1,0 +1,7 @@
+#include "engine/scene/component.h"
+
+namespace vh {
+
+void RegisterPlayerComponents(ComponentRegistry& registry) { (void)registry; }
+
+}  // namespace vh
