@@ -4,6 +4,9 @@
 #include "shell/character/character_creation_menu.h"
 #include "shell/startup/main_menu.h"
 #include "shell/startup/start_up_scene.h"
+#include "shell/hud/main_ui.h"
+#include "shell/hud/player_ui_handler.h"
+#include "shell/menus/game_menu.h"
 
 namespace vh {
 
@@ -13,6 +16,9 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.Add<CharacterCreationMenu>();
     registry.Add<AccountRecoveryMenu>();
     registry.Add<AccountSettingsMenu>();
+    registry.Add<GameMenu>();
+    registry.Add<MainUI>();
+    registry.Add<PlayerUIHandler>();
 }
 
 }  // namespace vh
