@@ -9,6 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "session/network_service.h"
+#include "shell/menus/game_menu.h"
 
 namespace vh {
 namespace {
@@ -50,6 +51,9 @@ Routine AccountRecoveryMenu::Confirm(std::string code, std::string newPassword) 
     }
 }
 
-void AccountRecoveryMenu::CloseMe() { DestroyObject(); }
+void AccountRecoveryMenu::CloseMe() {
+    if (const auto window = Get<GameMenu>()) return window->CloseMenu();
+    DestroyObject();
+}
 
 }  // namespace vh

@@ -22,6 +22,7 @@
 #include "session/network_service.h"
 #include "shell/account/account_recovery_menu.h"
 #include "shell/character/character_creation_menu.h"
+#include "shell/hud/main_ui.h"
 #include "shell/startup/start_up_checks.h"
 
 namespace vh {
@@ -119,7 +120,9 @@ void MainMenu::PlayerMade(const Ref<Object>& player) {
     if (const auto input = player->Get<InputMaps>()) input->SetEnabled(false);
     P1Service_component = player->Require<NetworkService>();
     LoadingText_txt->Parent()->DestroyObject();
-    Scenes::Add("Assets/Scenes/MMenu Landscape");
+    Scenes::Add("Assets/Scenes/MMenu Landscape").Then(this, [] {
+        if (const auto root = MainUI::TheMainUI()) root->ForceUpdateQualityShaders();
+    });
 }
 
 void MainMenu::StartServerQueries() {

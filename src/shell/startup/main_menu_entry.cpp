@@ -12,6 +12,7 @@
 #include "engine/ui/toggle.h"
 #include "session/network_service.h"
 #include "shell/character/character_creation_menu.h"
+#include "shell/hud/main_ui.h"
 #include "shell/startup/main_menu.h"
 #include "shell/startup/start_up_checks.h"
 
@@ -98,6 +99,7 @@ void MainMenu::JoinArea(std::uint32_t area, const TextMap& joinData) {
 void MainMenu::JoinedArea() {
     SetInputEnabled(Player1, true);
     if (const auto menuScene = TheScene()) Scenes::Unload(menuScene);
+    if (const auto root = MainUI::TheMainUI()) root->SetActive(true);
 }
 
 }  // namespace vh
