@@ -1,7 +1,9 @@
 #include "engine/platform/credential_store.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "session/network_service.h"
+#include "shell/account/account_recovery_menu.h"
 #include "shell/character/character_creation_menu.h"
 #include "shell/startup/main_menu.h"
 #include "support/test_server.h"
@@ -82,6 +84,40 @@ TEST_F(StartUpScenario, ANewAccountChoosesItsCharacter) {
     ASSERT_TRUE(Game.WaitUntil([&] { return Status() == "Error loading intro scene." || !Object::Find("status"); }));
 }
 
+TEST_F(StartUpScenario, AForgottenPasswordIsReplaced) {
+    Server.AddCharacter("Ada");
+    OpenMainMenu();
+    Game.Click("forgot password");
+    EXPECT_EQ(Status(), "Please enter a username to recover.");
+    Game.TypeInto("username", "Ada");
+    Game.Click("forgot password");
+    ASSERT_TRUE(Game.WaitUntil([] { return static_cast<bool>(Object::FindOfType<AccountRecoveryMenu>()); }));
+    const std::string code = Server.RecoveryCode();
+    const auto verify = [] {
+        return Object::FindOfType<AccountRecoveryMenu>()->TheObject()->FindDeepChild("verify")->Get<Label>()->Text();
+    };
+
+    const std::vector<std::tuple<std::string, std::string, std::string>> refusals{
+        {"", "a new secret", "Must enter a recovery code."},
+        {code, "short", "Password must be at least 6 characters."},
+    };
+    for (const auto& [typedCode, password, text] : refusals) {
+        Game.TypeInto("code", typedCode);
+        Game.TypeInto("new password", password);
+        Game.Click("change");
+        EXPECT_EQ(verify(), text);
+    }
+    Game.TypeInto("new password", "a new secret");
+    Game.Click("change");
+    ASSERT_TRUE(Game.WaitUntil([&] { return verify() == "Password successfully changed."; }));
+    Game.Screenshot(BuildFolder() / "account_recovery.png");
+    ASSERT_TRUE(Game.RunUntil([] { return !Object::FindOfType<AccountRecoveryMenu>(); }, 4));
+    EXPECT_EQ(Object::Find("username")->Get<InputField>()->Text(), "Ada");
+
+    Game.TypeInto("password", "a new secret");
+    Game.Click("log in");
+    ASSERT_TRUE(InRoom("1"));
+}
 TEST_F(StartUpScenario, TheFormRefusesBadFieldsBeforeAskingAnyone) {
     OpenMainMenu();
     const std::vector<std::pair<std::string, std::string>> cases{{"", "Must enter a username."},

@@ -149,12 +149,17 @@ void CharacterCreationMenu::ShowArrows() {
     BeardRight_btn->SetActive(m_Choices.BeardStyle < EnumCount<BeardType>() - 1);
 }
 
+int CharacterCreationMenu::LastOffered(bool isHairStyle) const {
+    if (isHairStyle) return m_WalletVersion ? EnumCount<HairType>() - 1 : LastFreeValue(WalletOnlyHairStyles);
+    return m_WalletVersion ? EnumCount<HairColorName>() - 1 : LastFreeValue(WalletOnlyHairColors);
+}
+
 void CharacterCreationMenu::StepRightPastPaidOnly(int& choice, bool isHairStyle) {
     if (m_WalletVersion) return;
     const bool paidOnly =
         isHairStyle ? IsPaidOnly(choice, WalletOnlyHairStyles) : IsPaidOnly(choice, WalletOnlyHairColors);
     const int last = isHairStyle ? EnumCount<HairType>() - 1 : EnumCount<HairColorName>() - 1;
-    if (paidOnly && choice < last) Choose(choice, choice + 1);
+    if (paidOnly && choice < last) Choose(choice, std::min(choice + 1, LastOffered(isHairStyle)));
 }
 
 void CharacterCreationMenu::GoClassRight() {
@@ -166,7 +171,7 @@ void CharacterCreationMenu::GoClassLeft() {
     UpdateMenu();
 }
 void CharacterCreationMenu::GoHairRight() {
-    Choose(m_Choices.HairStyle, std::min(m_Choices.HairStyle + 1, EnumCount<HairType>() - 1));
+    Choose(m_Choices.HairStyle, std::min(m_Choices.HairStyle + 1, LastOffered(true)));
     StepRightPastPaidOnly(m_Choices.HairStyle, true);
 }
 void CharacterCreationMenu::GoHairLeft() { Choose(m_Choices.HairStyle, std::max(m_Choices.HairStyle - 1, 0)); }
@@ -175,7 +180,7 @@ void CharacterCreationMenu::GoBeardRight() {
 }
 void CharacterCreationMenu::GoBeardLeft() { Choose(m_Choices.BeardStyle, std::max(m_Choices.BeardStyle - 1, 0)); }
 void CharacterCreationMenu::GoHairColorRight() {
-    Choose(m_Choices.HairColor, std::min(m_Choices.HairColor + 1, EnumCount<HairColorName>() - 1));
+    Choose(m_Choices.HairColor, std::min(m_Choices.HairColor + 1, LastOffered(false)));
     StepRightPastPaidOnly(m_Choices.HairColor, false);
 }
 void CharacterCreationMenu::GoHairColorLeft() { Choose(m_Choices.HairColor, std::max(m_Choices.HairColor - 1, 0)); }

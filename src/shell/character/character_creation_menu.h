@@ -73,6 +73,8 @@ private:
     void UpdateMenu();
     void ShowArrows();
     void StepRightPastPaidOnly(int& choice, bool isHairStyle);
+    /// The highest hair style or hair colour that this mode offers.
+    int LastOffered(bool isHairStyle) const;
     std::string ShownWeapon() const;
 
     Ref<Label> SelectedChoices_txt, ClassDescription_txt;
