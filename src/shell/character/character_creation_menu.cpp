@@ -10,6 +10,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "player/looks/player_cosmetics.h"
 #include "session/network_service.h"
 
 namespace vh {
@@ -73,10 +74,15 @@ VH_DESCRIBE(CharacterCreationMenu, Component, SelectedChoices_txt, ClassDescript
             GoHairColorLeft, GoEyesRight, GoEyesLeft, GoSkinRight, GoSkinLeft, GoHeadRight, GoHeadLeft, EditCharacter,
             CloseMenu)
 
+void CharacterCreationMenu::OnCreate() {
+    if (const auto service = NetworkService::PrimaryService()) Doll = service->TheObject()->Get<PlayerCosmetics>();
+}
+
 void CharacterCreationMenu::Init(bool walletVersion) {
     InitDone.Set();
     m_WalletVersion = walletVersion;
     if (walletVersion) {
+        ReadPlayersLooks();
         ClassRight_btn->DestroyObject();
         ClassLeft_btn->DestroyObject();
         ClassDescription_txt->DestroyObject();
@@ -92,13 +98,47 @@ void CharacterCreationMenu::OnStart() {
     UpdateMenu();
 }
 
-void CharacterCreationMenu::OnDestroy() {
-    if (Finished_btn) Finished_btn->ClickedDispatcher.Clear();
+void CharacterCreationMenu::ReadPlayersLooks() {
+    if (!Doll) return;
+    m_Choices.HairStyle = static_cast<int>(Doll->Hair());
+    m_Choices.HairColor = static_cast<int>(Doll->HairColor());
+    m_Choices.Eyes = static_cast<int>(Doll->Eyes());
+    m_Choices.Skin = static_cast<int>(Doll->SkinColor());
+    m_Choices.HeadType = static_cast<int>(Doll->HeadType());
+    m_Choices.BeardStyle = static_cast<int>(Doll->Beard());
+    Original = m_Choices;
 }
 
-void CharacterCreationMenu::Choose(int& choice, int value) {
-    choice = value;
+void CharacterCreationMenu::OnDestroy() {
+    if (Finished_btn) Finished_btn->ClickedDispatcher.Clear();
+    if (m_WalletVersion && !IsPaid && Doll) ShowPreview(Original, Doll->Weapon());
+}
+
+void CharacterCreationMenu::ShowPreview(const CharacterChoices& choices, const std::string& weapon) const {
+    if (!Doll) return;
+    Doll->NewCharCustomize(weapon, static_cast<HairType>(choices.HairStyle),
+                           static_cast<HairColorName>(choices.HairColor), static_cast<Eyes>(choices.Eyes),
+                           static_cast<SkinColor>(choices.Skin), static_cast<HeadType>(choices.HeadType),
+                           static_cast<BeardType>(choices.BeardStyle));
+}
+
+void CharacterCreationMenu::Choose(int& choice, int value, int count) {
+    // The shop may set any number; one beyond the looks that exist changes nothing.
+    if (value >= 0 && value < count) choice = value;
     UpdateMenu();
+}
+
+void CharacterCreationMenu::SetSelectedHairStyle(int value) {
+    Choose(m_Choices.HairStyle, value, EnumCount<HairType>());
+}
+void CharacterCreationMenu::SetSelectedHairColor(int value) {
+    Choose(m_Choices.HairColor, value, EnumCount<HairColorName>());
+}
+void CharacterCreationMenu::SetSelectedEyes(int value) { Choose(m_Choices.Eyes, value, EnumCount<Eyes>()); }
+void CharacterCreationMenu::SetSelectedSkin(int value) { Choose(m_Choices.Skin, value, EnumCount<SkinColor>()); }
+void CharacterCreationMenu::SetSelectedHeadType(int value) { Choose(m_Choices.HeadType, value, EnumCount<HeadType>()); }
+void CharacterCreationMenu::SetSelectedBeardStyle(int value) {
+    Choose(m_Choices.BeardStyle, value, EnumCount<BeardType>());
 }
 
 std::string CharacterCreationMenu::BeardText(int beard) {
@@ -108,6 +148,7 @@ std::string CharacterCreationMenu::BeardText(int beard) {
 }
 
 std::string CharacterCreationMenu::ShownWeapon() const {
+    if (m_WalletVersion) return Doll ? Doll->Weapon() : "none";
     return StarterWeapons[static_cast<std::size_t>(std::clamp(m_Choices.Class, 0, ClassCount - 1))];
 }
 
@@ -154,12 +195,16 @@ int CharacterCreationMenu::LastOffered(bool isHairStyle) const {
     return m_WalletVersion ? EnumCount<HairColorName>() - 1 : LastFreeValue(WalletOnlyHairColors);
 }
 
-void CharacterCreationMenu::StepRightPastPaidOnly(int& choice, bool isHairStyle) {
+void CharacterCreationMenu::StepRightPastPaidOnly(bool isHairStyle) {
+    const int choice = isHairStyle ? m_Choices.HairStyle : m_Choices.HairColor;
     if (m_WalletVersion) return;
     const bool paidOnly =
         isHairStyle ? IsPaidOnly(choice, WalletOnlyHairStyles) : IsPaidOnly(choice, WalletOnlyHairColors);
     const int last = isHairStyle ? EnumCount<HairType>() - 1 : EnumCount<HairColorName>() - 1;
-    if (paidOnly && choice < last) Choose(choice, std::min(choice + 1, LastOffered(isHairStyle)));
+    if (paidOnly && choice < last) {
+        isHairStyle ? SetSelectedHairStyle(std::min(choice + 1, LastOffered(true)))
+                    : SetSelectedHairColor(std::min(choice + 1, LastOffered(false)));
+    }
 }
 
 void CharacterCreationMenu::GoClassRight() {
@@ -171,31 +216,23 @@ void CharacterCreationMenu::GoClassLeft() {
     UpdateMenu();
 }
 void CharacterCreationMenu::GoHairRight() {
-    Choose(m_Choices.HairStyle, std::min(m_Choices.HairStyle + 1, LastOffered(true)));
-    StepRightPastPaidOnly(m_Choices.HairStyle, true);
+    SetSelectedHairStyle(std::min(m_Choices.HairStyle + 1, LastOffered(true)));
+    StepRightPastPaidOnly(true);
 }
-void CharacterCreationMenu::GoHairLeft() { Choose(m_Choices.HairStyle, std::max(m_Choices.HairStyle - 1, 0)); }
-void CharacterCreationMenu::GoBeardRight() {
-    Choose(m_Choices.BeardStyle, std::min(m_Choices.BeardStyle + 1, EnumCount<BeardType>() - 1));
-}
-void CharacterCreationMenu::GoBeardLeft() { Choose(m_Choices.BeardStyle, std::max(m_Choices.BeardStyle - 1, 0)); }
+void CharacterCreationMenu::GoHairLeft() { SetSelectedHairStyle(m_Choices.HairStyle - 1); }
+void CharacterCreationMenu::GoBeardRight() { SetSelectedBeardStyle(m_Choices.BeardStyle + 1); }
+void CharacterCreationMenu::GoBeardLeft() { SetSelectedBeardStyle(m_Choices.BeardStyle - 1); }
 void CharacterCreationMenu::GoHairColorRight() {
-    Choose(m_Choices.HairColor, std::min(m_Choices.HairColor + 1, LastOffered(false)));
-    StepRightPastPaidOnly(m_Choices.HairColor, false);
+    SetSelectedHairColor(std::min(m_Choices.HairColor + 1, LastOffered(false)));
+    StepRightPastPaidOnly(false);
 }
-void CharacterCreationMenu::GoHairColorLeft() { Choose(m_Choices.HairColor, std::max(m_Choices.HairColor - 1, 0)); }
-void CharacterCreationMenu::GoEyesRight() {
-    Choose(m_Choices.Eyes, std::min(m_Choices.Eyes + 1, EnumCount<Eyes>() - 1));
-}
-void CharacterCreationMenu::GoEyesLeft() { Choose(m_Choices.Eyes, std::max(m_Choices.Eyes - 1, 0)); }
-void CharacterCreationMenu::GoSkinRight() {
-    Choose(m_Choices.Skin, std::min(m_Choices.Skin + 1, EnumCount<SkinColor>() - 1));
-}
-void CharacterCreationMenu::GoSkinLeft() { Choose(m_Choices.Skin, std::max(m_Choices.Skin - 1, 0)); }
-void CharacterCreationMenu::GoHeadRight() {
-    Choose(m_Choices.HeadType, std::min(m_Choices.HeadType + 1, EnumCount<HeadType>() - 1));
-}
-void CharacterCreationMenu::GoHeadLeft() { Choose(m_Choices.HeadType, std::max(m_Choices.HeadType - 1, 0)); }
+void CharacterCreationMenu::GoHairColorLeft() { SetSelectedHairColor(m_Choices.HairColor - 1); }
+void CharacterCreationMenu::GoEyesRight() { SetSelectedEyes(m_Choices.Eyes + 1); }
+void CharacterCreationMenu::GoEyesLeft() { SetSelectedEyes(m_Choices.Eyes - 1); }
+void CharacterCreationMenu::GoSkinRight() { SetSelectedSkin(m_Choices.Skin + 1); }
+void CharacterCreationMenu::GoSkinLeft() { SetSelectedSkin(m_Choices.Skin - 1); }
+void CharacterCreationMenu::GoHeadRight() { SetSelectedHeadType(m_Choices.HeadType + 1); }
+void CharacterCreationMenu::GoHeadLeft() { SetSelectedHeadType(m_Choices.HeadType - 1); }
 
 void CharacterCreationMenu::EditCharacter() {
     if (NetworkService::IsPrimaryConnected()) {

@@ -10,6 +10,7 @@ namespace vh {
 
 class Button;
 class Label;
+class PlayerCosmetics;
 
 /// What a player chose for a character, by the numbers of the class and looks enumerations.
 struct CharacterChoices {
@@ -26,17 +27,17 @@ public:
     int SelectedClass() const { return m_Choices.Class; }
     void SetSelectedClass(int value) { m_Choices.Class = value; }
     int SelectedHairStyle() const { return m_Choices.HairStyle; }
-    void SetSelectedHairStyle(int value) { Choose(m_Choices.HairStyle, value); }
+    void SetSelectedHairStyle(int value);
     int SelectedHairColor() const { return m_Choices.HairColor; }
-    void SetSelectedHairColor(int value) { Choose(m_Choices.HairColor, value); }
+    void SetSelectedHairColor(int value);
     int SelectedEyes() const { return m_Choices.Eyes; }
-    void SetSelectedEyes(int value) { Choose(m_Choices.Eyes, value); }
+    void SetSelectedEyes(int value);
     int SelectedSkin() const { return m_Choices.Skin; }
-    void SetSelectedSkin(int value) { Choose(m_Choices.Skin, value); }
+    void SetSelectedSkin(int value);
     int SelectedHeadType() const { return m_Choices.HeadType; }
-    void SetSelectedHeadType(int value) { Choose(m_Choices.HeadType, value); }
+    void SetSelectedHeadType(int value);
     int SelectedBeardStyle() const { return m_Choices.BeardStyle; }
-    void SetSelectedBeardStyle(int value) { Choose(m_Choices.BeardStyle, value); }
+    void SetSelectedBeardStyle(int value);
     const CharacterChoices& Choices() const { return m_Choices; }
 
     bool WalletVersion() const { return m_WalletVersion; }
@@ -67,12 +68,15 @@ public:
     void Describe(Members& members) override;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
-    void Choose(int& choice, int value);
+    void ReadPlayersLooks();
+    void ShowPreview(const CharacterChoices& choices, const std::string& weapon) const;
+    void Choose(int& choice, int value, int count);
     void UpdateMenu();
     void ShowArrows();
-    void StepRightPastPaidOnly(int& choice, bool isHairStyle);
+    void StepRightPastPaidOnly(bool isHairStyle);
     /// The highest hair style or hair colour that this mode offers.
     int LastOffered(bool isHairStyle) const;
     std::string ShownWeapon() const;
@@ -82,7 +86,11 @@ private:
         HairColorRight_btn, HairColorLeft_btn, EyesRight_btn, EyesLeft_btn, SkinRight_btn, SkinLeft_btn, HeadRight_btn,
         HeadLeft_btn, X_btn, Finished_btn;
 
+    /// The local player's doll, which shows the choices.
+    Ref<PlayerCosmetics> Doll;
     CharacterChoices m_Choices;
+    /// The looks before a paid change, given back when it is not bought.
+    CharacterChoices Original;
     bool m_WalletVersion = false;
     bool IsPaid = false;
     InitFlag InitDone;

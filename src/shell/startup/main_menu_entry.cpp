@@ -10,6 +10,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "shell/character/character_creation_menu.h"
 #include "shell/hud/main_ui.h"
@@ -55,6 +56,8 @@ void MainMenu::RememberAccount() {
 
 void MainMenu::PlayerObjectLoaded(const DatabaseObject& row) {
     RememberAccount();
+    const auto sheet = Player1->Get<PlayerStatsEquips>();
+    if (sheet && row.Contains("items")) sheet->DataLoaded(row);
     ErrorText->SetText("Loading scene...");
     if (ShowIntro) return EnterIntro();
     const TextMap joinData = StartUpChecks::FirstJoinData(PasswordInput_txt->Text());
