@@ -1,7 +1,15 @@
-#include "engine/scene/component.h"
+#include "player/input/real_input_presser.h"
+#include "player/input/server_input_presser.h"
+#include "player/movement/basic_fly_mover.h"
+#include "player/movement/basic_walk_mover.h"
 
 namespace vh {
 
-void RegisterPlayerComponents(ComponentRegistry& registry) { (void)registry; }
+void RegisterPlayerComponents(ComponentRegistry& registry) {
+    registry.Add<BasicFlyMover>();
+    registry.Add<BasicWalkMover>();
+    registry.Add<RealInputPresser>();
+    registry.Add<ServerInputPresser>();
+}
 
 }  // namespace vh
