@@ -2,6 +2,7 @@
 
 #include "backend/message.h"
 #include "core/counters.h"
+#include "engine/base/lists.h"
 #include "engine/physics/rigid_body.h"
 #include "session/master_client.h"
 #include "session/network_service.h"
@@ -10,6 +11,11 @@
 namespace vh {
 
 namespace {
+
+/// What belongs to the objects of an area, and so must wait while one is loading.
+bool ConcernsTheArea(std::string_view type) {
+    return IsIn(type, {"pJoin", "pLeft", "e", "newI", "iFromE", "pD", "oD"});
+}
 
 /// A shared object of the scene by name; never a player, so that nobody is moved by a name that he chose.
 Ref<Object> FindWorldObject(const std::string& name) {
@@ -31,6 +37,10 @@ void MessageHandler::OnStart() {
 
 bool MessageHandler::OnMessage(const Message& message) {
     const std::string& type = message.Type();
+    if (Holding && ConcernsTheArea(type)) {
+        HeldMessages.push_back(message);
+        return true;
+    }
     if (type == "chosen") {
         Chosen();
     } else if (type == "unchosen") {
@@ -41,6 +51,15 @@ bool MessageHandler::OnMessage(const Message& message) {
         return false;
     }
     return true;
+}
+
+void MessageHandler::ReleaseHeldMessages() {
+    Holding = false;
+    const std::vector<Message> held = std::move(HeldMessages);
+    HeldMessages.clear();
+    for (const Message& message : held) {
+        Guard(this, [&] { OnMessage(message); });
+    }
 }
 
 void MessageHandler::Chosen() {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "backend/message.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
 namespace vh {
 
-class Message;
 struct ObjectSnapshot;
 
 /// Reads the room's general traffic on the local player: who comes and goes, where others and shared objects are,
@@ -20,6 +20,11 @@ public:
     /// Consumes the types that it knows, even when it ignores one.
     bool OnMessage(const Message& message);
 
+    /// Keeps what concerns the area's objects from now on, for an area that is still loading.
+    void HoldUntilReleased() { Holding = true; }
+    /// Handles what was kept, in the order in which it came.
+    void ReleaseHeldMessages();
+
 private:
     void OnCreate() override;
     void OnStart() override;
@@ -32,6 +37,8 @@ private:
     static inline RunLocal<Ref<MessageHandler>> Primary;
 
     bool m_IsMasterClient = false;
+    bool Holding = false;
+    std::vector<Message> HeldMessages;
 };
 
 }  // namespace vh

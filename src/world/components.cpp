@@ -1,6 +1,8 @@
 #include "engine/scene/component.h"
+#include "world/areas/time_and_light.h"
 #include "world/camera/camera_auto_adjust_size.h"
 #include "world/camera/camera_follow_object.h"
+#include "world/cutscenes/intro_menu.h"
 #include "world/effects/turn_color.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
@@ -16,12 +18,15 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<CarryOverMusicLoop>();
     registry.Add<ChangeMusicOnTrigger>();
     registry.Add<FadeMusicTrigger>();
+    registry.Add<IntroMenu>();
     registry.Add<MusicReducer>();
     registry.Add<OneShotPlayer>();
     registry.Add<RandomizeAudioSource>();
     registry.Add<RandomizeAudioSourceStart>();
     registry.Add<SoundMaterial>();
     registry.Add<SoundTrigger>();
+    registry.Add<SpacePodCutscene>();
+    registry.Add<TimeAndLight>();
     registry.Add<TurnColor>();
 }
 

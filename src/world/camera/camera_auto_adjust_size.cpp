@@ -3,6 +3,7 @@
 #include "engine/platform/system_info.h"
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
+#include "shell/options/options_menu.h"
 
 namespace vh {
 
@@ -40,7 +41,9 @@ void CameraAutoAdjustSize::OnFrame() {
 }
 
 void CameraAutoAdjustSize::AutoAdjustSize() {
-    Require<Camera>()->Size = SizeForScreen(Screen::Width(), Screen::Height(), SystemInfo::IsMobile());
+    Require<Camera>()->Size = OptionsMenu::ZoomLevelWasManuallySet()
+                                  ? OptionsMenu::ZoomLevel()
+                                  : SizeForScreen(Screen::Width(), Screen::Height(), SystemInfo::IsMobile());
 }
 
 VH_DESCRIBE(CameraTweenIn, Component, TweenInStyle)
