@@ -1,11 +1,13 @@
 #include "shell/hud/main_ui.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "session/disconnected_notice.h"
 #include "session/network_service.h"
 #include "shell/options/options_menu.h"
 
@@ -17,6 +19,7 @@ constexpr int LowestHighShaderLevel = 2;
 constexpr float FadeInStep = 0.008333f;
 constexpr double AdminTextSeconds = 22;
 constexpr float ToolTipPadding = 10;
+constexpr std::string_view AreaChangeScreen = "LoadMenu";
 
 bool IsMainMenu(std::string_view scene) {
     return scene == MainMenuScene || scene.ends_with(fmt::format("/{}", MainMenuScene));
@@ -50,7 +53,13 @@ void MainUI::OnCreate() {
     *Instance = this;
     OptionsMenu::QualityChangedDispatcher->Add(this, &MainUI::OnQualityChanged);
     Scenes::ActiveChangedDispatcher->Add(this, &MainUI::OnActiveSceneChanged);
+    DisconnectedNotice::AboutToShowDispatcher->Add(this, &MainUI::OnDisconnected);
     ForceUpdateQualityShaders();
+}
+
+void MainUI::OnDisconnected() {
+    // An area-change loading screen tells of the loss itself, and needs the root to stay.
+    if (!TheObject()->Child(AreaChangeScreen)) DestroyObject();
 }
 
 void MainUI::OnStart() {
@@ -61,13 +70,6 @@ void MainUI::OnStart() {
     const Event<> created = std::move(*CreatedDispatcher);
     *CreatedDispatcher = {};
     created.Raise();
-}
-
-void MainUI::OnDestroy() {
-    OptionsMenu::QualityChangedDispatcher->Remove(this);
-    Scenes::ActiveChangedDispatcher->Remove(this);
-    if (const Ref<NetworkService> service = NetworkService::PrimaryService())
-        service->NewMessageDispatcher.Remove(this);
 }
 
 Ref<AudioSource> MainUI::Speaker() const { return Require<AudioSource>(); }
@@ -122,7 +124,7 @@ bool MainUI::OnAdminMessage(const Message& message) {
     if (message.Type() != "adminMsg") return false;
     if (AdminText_template) {
         const Ref<Object> text = Instantiate(AdminText_template, Placement(TheObject()));
-        text->FindInChildren<Label>()->SetText(message.GetString(0));
+        text->FindInChildren<Label>()->SetText(message.GetString(0, ""));
         text->DestroyObject(AdminTextSeconds);
     }
     return true;

@@ -15,7 +15,8 @@ class Scene;
 class UiImage;
 
 /// The root of the in-game interface, made once in a run with the local player and kept across scenes. Windows, the
-/// heads-up display, the tooltip and the screen's colour overlays hang under it; "adminMsg" is shown here.
+/// heads-up display, the tooltip and the screen's colour overlays hang under it; "adminMsg" is shown here. When the
+/// room connection is lost it destroys itself, unless it holds the area-change loading screen, named "LoadMenu".
 class MainUI final : public Component {
 public:
     /// Empty before the local player has made it, and after it is destroyed.
@@ -47,10 +48,10 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
     void OnQualityChanged(int level);
     void OnActiveSceneChanged();
+    void OnDisconnected();
     bool OnAdminMessage(const Message& message);
 
     static inline RunLocal<Ref<MainUI>> Instance;

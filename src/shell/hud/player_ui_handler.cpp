@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/time.h"
 #include "engine/platform/system_info.h"
+#include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "session/network_service.h"
@@ -35,11 +36,6 @@ void PlayerUIHandler::OnStart() {
     if (SystemInfo::IsMobile()) OpenWindow(MobileUI_asset);
 }
 
-void PlayerUIHandler::OnDestroy() {
-    if (Instance->Pointer() == this) *Instance = nullptr;
-    NetworkService::NewPrimaryServiceMessageDispatcher->Remove(this);
-}
-
 void PlayerUIHandler::CreateAlert(std::string_view words, float r, float g, float b, float a) {
     if (const Ref<Object> old = TheObject()->Child(AlertName)) {
         old->SetName({});
@@ -62,7 +58,7 @@ void PlayerUIHandler::CreateAlert(std::string_view words, Color colour) {
 bool PlayerUIHandler::OnEncyclopediaEntry(const Message& message) {
     if (message.Type() != "voruEnemy") return false;
     if (const Ref<MainUI> ui = MainUI::TheMainUI()) ui->Speaker()->PlayOnce(VorupediaUnlock_sound);
-    CreateAlert("new Vorupedia Entry: " + message.GetString(0), Colors::White);
+    CreateAlert("new Vorupedia Entry: " + message.GetString(0, ""), Colors::White);
     if (Vorupedia_btn) Run(BlinkEncyclopediaButton());
     return true;
 }

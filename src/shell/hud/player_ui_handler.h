@@ -40,7 +40,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
     bool OnEncyclopediaEntry(const Message& message);
     Routine BlinkEncyclopediaButton();

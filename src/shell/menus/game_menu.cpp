@@ -1,6 +1,7 @@
 #include "shell/menus/game_menu.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "shell/hud/main_ui.h"
 
@@ -10,6 +11,13 @@ namespace {
 constexpr float RollStep = 0.1f;
 constexpr float PulseScale = 1.2f;
 constexpr float PulseStep = 0.02f;
+/// Ten steps of a tenth miss 0 and 1 by a rounding error.
+constexpr float Slack = 1e-4f;
+
+float Roll(float scale, float step) {
+    const float rolled = scale + step;
+    return rolled < Slack ? 0 : rolled > 1 - Slack ? 1 : rolled;
+}
 
 }  // namespace
 
@@ -61,23 +69,25 @@ void GameMenu::StartFocusTween() {
     PulseTween = Run(FocusTween());
 }
 
-void GameMenu::StopOpeningTweens() const {
+void GameMenu::StopOpeningTweens() {
     OpenTween.Cancel();
+    if (!PulseTween.IsPending()) return;
     PulseTween.Cancel();
+    SetScaleX(1);
 }
 
 Routine GameMenu::TweenIn() {
     SetScale({1, 0, 1});
     while (Scale().y < 1) {
         co_await NextFrame();
-        SetScaleY(std::min(Scale().y + RollStep, 1.0f));
+        SetScaleY(Roll(Scale().y, RollStep));
     }
 }
 
 Routine GameMenu::TweenOut() {
     StopOpeningTweens();
     while (Scale().y > 0) {
-        SetScaleY(std::max(Scale().y - RollStep, 0.0f));
+        SetScaleY(Roll(Scale().y, -RollStep));
         co_await NextFrame();
     }
     DestroyObject();
@@ -88,7 +98,8 @@ Routine GameMenu::FocusTween() {
     while (Scale().x > 1) {
         co_await NextFrame();
         const float x = Scale().x - PulseStep;
-        SetScale({std::max(x, 1.0f), x < 1 ? 1 : Scale().y - PulseStep, Scale().z});
+        const bool settled = x < 1 + Slack;
+        SetScale({settled ? 1 : x, settled ? 1 : Scale().y - PulseStep, Scale().z});
     }
 }
 

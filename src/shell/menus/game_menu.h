@@ -47,7 +47,7 @@ private:
     Routine TweenIn();
     Routine FocusTween();
     void RemoveOlderCopies();
-    void StopOpeningTweens() const;
+    void StopOpeningTweens();
 
     static inline RunLocal<std::vector<Ref<GameMenu>>> Menus;
 
