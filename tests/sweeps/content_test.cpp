@@ -69,9 +69,10 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     // maker and the player's parts with the player; the helpers of forms, links and held buttons with the windows
     // that have them.
     const std::set<std::string, std::less<>> awaitingTheirContent = {
-        "BasicCounter", "CopyPlayerCosmetics", "DestroyAfterTime", "HiveCounter", "MouseReactions", "PlayerCosmetics",
-        "PlayerFrontBackController", "PlayerHeadCosmetics", "PlayerSpecialSkills", "PlayerStatsEquips",
-        "PlayerUICreator", "SittingNPC", "TabInputNavigator", "TurnColor", "UIOpenURLOnClick", "UseDefinedCursorUI"};
+        "BasicCounter",        "CopyPlayerCosmetics", "DestroyAfterTime",          "HiveCounter",
+        "MouseReactions",      "PlayerCosmetics",     "PlayerFrontBackController", "PlayerHeadCosmetics",
+        "PlayerSpecialSkills", "PlayerStatsEquips",   "PlayerUICreator",           "SittingNPC",
+        "TabInputNavigator",   "TurnColor",           "UIOpenURLOnClick",          "UseDefinedCursorUI"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
