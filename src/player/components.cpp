@@ -6,9 +6,9 @@
 #include "player/looks/sitting_npc.h"
 #include "player/movement/basic_fly_mover.h"
 #include "player/movement/basic_walk_mover.h"
+#include "player/skills/player_special_skills.h"
 #include "player/social/player_other_data.h"
 #include "player/social/player_vorupedia.h"
-#include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
 
 namespace vh {
