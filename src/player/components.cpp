@@ -4,6 +4,10 @@
 #include "player/looks/sitting_npc.h"
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
+#include "player/input/real_input_presser.h"
+#include "player/input/server_input_presser.h"
+#include "player/movement/basic_fly_mover.h"
+#include "player/movement/basic_walk_mover.h"
 
 namespace vh {
 
@@ -15,6 +19,10 @@ void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<PlayerSpecialSkills>();
     registry.Add<CopyPlayerCosmetics>();
     registry.Add<SittingNPC>();
+    registry.Add<BasicFlyMover>();
+    registry.Add<BasicWalkMover>();
+    registry.Add<RealInputPresser>();
+    registry.Add<ServerInputPresser>();
 }
 
 }  // namespace vh
