@@ -69,9 +69,9 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     // windows that have them; the movers and pressers with the players' templates; the doll's own components with the
     // story's figures.
     const std::set<std::string, std::less<>> awaitingTheirContent = {
-        "BasicCounter",      "HiveCounter",      "MouseReactions",     "TabInputNavigator", "UIOpenURLOnClick",
-        "UseDefinedCursorUI", "RealInputPresser", "ServerInputPresser", "BasicWalkMover",    "BasicFlyMover",
-        "CopyPlayerCosmetics", "PlayerCosmetics", "PlayerHeadCosmetics", "SittingNPC"};
+        "BasicCounter",        "HiveCounter",      "MouseReactions",      "TabInputNavigator", "UIOpenURLOnClick",
+        "UseDefinedCursorUI",  "RealInputPresser", "ServerInputPresser",  "BasicWalkMover",    "BasicFlyMover",
+        "CopyPlayerCosmetics", "PlayerCosmetics",  "PlayerHeadCosmetics", "SittingNPC"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
