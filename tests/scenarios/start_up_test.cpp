@@ -83,7 +83,7 @@ TEST_F(StartUpScenario, ANewAccountChoosesItsCharacter) {
     EXPECT_EQ(*signUp.Find("class"), "2");
     EXPECT_EQ(*signUp.Find("hair"), "1");
     EXPECT_EQ(*signUp.Find("beard"), "1");
-    if (const auto sheet = PlayerStatsEquips::Player1()) EXPECT_EQ(sheet->Weapon(), "toy wand");
+    EXPECT_EQ(PlayerStatsEquips::Player1()->Weapon(), "toy wand");
 
     ASSERT_TRUE(Game.RunUntil([] { return Object::Find("Continue") != nullptr; }, 30));
     Game.Click("Continue");
@@ -96,7 +96,7 @@ TEST_F(StartUpScenario, ANewAccountChoosesItsCharacter) {
     ASSERT_TRUE(Game.WaitUntil([] { return Scenes::Active()->Name() == "Assets/Scenes/area1"; }));
     Game.RunSeconds(1);
     Game.Screenshot(BuildFolder() / "new_hero_in_the_village.png");
-    EXPECT_EQ(Server.ReadRow("PlayerObjects", "Wren").Text("weapon"), "toy wand");
+    EXPECT_EQ(Server.ReadRow("PlayerObjects", "Wren").Text("weap"), "toy wand");
 }
 
 TEST_F(StartUpScenario, AForgottenPasswordIsReplaced) {
