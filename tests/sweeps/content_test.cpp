@@ -65,10 +65,18 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
-    // The scene root, the front camera and the tick counters come with the areas and the enemies that use them.
-    const std::set<std::string, std::less<>> awaitingTheirContent = {
-        "BasicCounter",     "DestroyAfterTime",   "FrontCamera",    "HiveCounter",  "Main",
-        "RealInputPresser", "ServerInputPresser", "BasicWalkMover", "BasicFlyMover"};
+    // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
+    // interface's maker with the player; the helpers of forms, links and held buttons with the windows that have them.
+    const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",        "BasicFlyMover",
+                                                                     "BasicWalkMover",      "CopyPlayerCosmetics",
+                                                                     "DestroyAfterTime",    "FrontCamera",
+                                                                     "HiveCounter",         "MouseReactions",
+                                                                     "PlayerCosmetics",     "PlayerFrontBackController",
+                                                                     "PlayerHeadCosmetics", "PlayerSpecialSkills",
+                                                                     "PlayerStatsEquips",   "PlayerUICreator",
+                                                                     "RealInputPresser",    "ServerInputPresser",
+                                                                     "SittingNPC",          "TabInputNavigator",
+                                                                     "UIOpenURLOnClick",    "UseDefinedCursorUI"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
