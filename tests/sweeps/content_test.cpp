@@ -72,8 +72,9 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "DestroyAfterTime",    "FrontCamera",
                                                                      "HiveCounter",         "MouseReactions",
                                                                      "PlayerCosmetics",     "PlayerFrontBackController",
-                                                                     "PlayerHeadCosmetics", "PlayerSpecialSkills",
-                                                                     "PlayerStatsEquips",   "PlayerUICreator",
+                                                                     "PlayerHeadCosmetics", "PlayerOtherData",
+                                                                     "PlayerSpecialSkills", "PlayerStatsEquips",
+                                                                     "PlayerVorupedia",     "PlayerUICreator",
                                                                      "RealInputPresser",    "ServerInputPresser",
                                                                      "SittingNPC",          "TabInputNavigator",
                                                                      "UIOpenURLOnClick",    "UseDefinedCursorUI"};
