@@ -82,6 +82,21 @@ TEST_F(ServerRooms, RelaysReachTheOthersOnly) {
     EXPECT_THAT(ada.Take(), IsEmpty());
 }
 
+TEST_F(ServerRooms, OnlyThePlayerAskedToTradeCanAnswer) {
+    server.AddCharacter("Cy");
+    BareClient ada(server, "Ada"), bob(server, "Bob"), cy(server, "Cy", 2);
+    bob.Send("tradeReqAcc", "Ada");
+    ada.Send("tradeReqTo", "Cy");
+    ada.Send("tradeReqTo", "Ada");
+    ada.Take();
+    ada.Send("tradeReqTo", "Bob");
+    EXPECT_THAT(bob.Take("tradeWith"), ElementsAre(Message("tradeWith", "Ada")));
+    bob.Send("tradeReqDec", "Ada");
+    bob.Send("tradeReqAcc", "Ada");
+    EXPECT_THAT(ada.Take(), ElementsAre(Message("tradeReqDec", "Bob")));
+    EXPECT_THAT(cy.Take("tradeWith"), IsEmpty());
+}
+
 TEST_F(ServerRooms, AFailedRequestLeavesNoTrace) {
     server.Run([](World& world) {
         world.On("gamble", [](Player& player, const Message& message) {

@@ -14,6 +14,7 @@ void AddFamilies(World& world) {
     AddProgress(world);
     AddRankings(world);
     AddStoryFlags(world);
+    AddTrades(world);
     AddVitals(world);
 }
 

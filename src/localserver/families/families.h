@@ -17,6 +17,7 @@ void AddPresence(World& world);
 void AddProgress(World& world);
 void AddRankings(World& world);
 void AddStoryFlags(World& world);
+void AddTrades(World& world);
 void AddVitals(World& world);
 
 }  // namespace vh::server
