@@ -82,6 +82,20 @@ TEST_F(ServerRooms, RelaysReachTheOthersOnly) {
     EXPECT_THAT(ada.Take(), IsEmpty());
 }
 
+TEST_F(ServerRooms, FriendsHearOfEachOtherComingAndGoing) {
+    server.AddCharacter("Cy");
+    server.WriteRow("PlayerOtherData", "Bob", {{"friends", "Ada"}});
+    std::optional<BareClient> ada(std::in_place, server, "Ada");
+    BareClient bob(server, "Bob", 2);
+    EXPECT_THAT(bob.Take("fLogOn"), ElementsAre(Message("fLogOn", "Ada")));
+    for (const char* name : {"Bob", "Ada", "Nobody", "Bob", "Cy"}) ada->Send("addFriend", name);
+    EXPECT_THAT(ada->Take("fLogOn"), ElementsAre(Message("fLogOn", "Bob")));
+    ada->Send("reFriend", "Cy");
+    EXPECT_EQ(server.ReadRow("PlayerOtherData", "Ada").Text("friends"), "Bob");
+    ada.reset();
+    EXPECT_THAT(bob.Take(), ElementsAre(Message("fLogOff", "Ada")));
+}
+
 TEST_F(ServerRooms, OnlyThePlayerAskedToTradeCanAnswer) {
     server.AddCharacter("Cy");
     BareClient ada(server, "Ada"), bob(server, "Bob"), cy(server, "Cy", 2);
