@@ -96,6 +96,15 @@ TEST_F(ServerRooms, FriendsHearOfEachOtherComingAndGoing) {
     EXPECT_THAT(bob.Take(), ElementsAre(Message("fLogOff", "Ada")));
 }
 
+TEST_F(ServerRooms, EveryoneInTheRoomLearnsWhoOwnsACoinMagnet) {
+    server.WriteRow("WalletUsers", "Ada", {{"items", "dances,coin magnet"}});
+    BareClient ada(server, "Ada");
+    EXPECT_THAT(ada.Take("hasCMag"), ElementsAre(Message("hasCMag", "Ada")));
+    BareClient bob(server, "Bob");
+    EXPECT_THAT(bob.Take("hasCMag"), ElementsAre(Message("hasCMag", "Ada")));
+    EXPECT_THAT(ada.Take("hasCMag"), IsEmpty());
+}
+
 TEST_F(ServerRooms, OnlyThePlayerAskedToTradeCanAnswer) {
     server.AddCharacter("Cy");
     BareClient ada(server, "Ada"), bob(server, "Bob"), cy(server, "Cy", 2);

@@ -9,6 +9,7 @@ void AddFamilies(World& world) {
     AddAppearance(world);
     AddCharacterCreation(world);
     AddChat(world);
+    AddCoinMagnet(world);
     AddEquipment(world);
     AddFriends(world);
     AddProgress(world);

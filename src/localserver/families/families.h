@@ -11,6 +11,7 @@ void AddFamilies(World& world);
 void AddAppearance(World& world);
 void AddCharacterCreation(World& world);
 void AddChat(World& world);
+void AddCoinMagnet(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
 void AddPresence(World& world);
