@@ -1,7 +1,11 @@
 #include "engine/scene/component.h"
+#include "player/input/real_input_presser.h"
+#include "player/input/server_input_presser.h"
 #include "player/looks/copy_player_cosmetics.h"
 #include "player/looks/player_front_back_controller.h"
 #include "player/looks/sitting_npc.h"
+#include "player/movement/basic_fly_mover.h"
+#include "player/movement/basic_walk_mover.h"
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
 
@@ -15,6 +19,10 @@ void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<PlayerSpecialSkills>();
     registry.Add<CopyPlayerCosmetics>();
     registry.Add<SittingNPC>();
+    registry.Add<BasicFlyMover>();
+    registry.Add<BasicWalkMover>();
+    registry.Add<RealInputPresser>();
+    registry.Add<ServerInputPresser>();
 }
 
 }  // namespace vh

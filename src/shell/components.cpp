@@ -1,3 +1,7 @@
+#include "engine/scene/component.h"
+#include "shell/account/account_recovery_menu.h"
+#include "shell/account/account_settings_menu.h"
+#include "shell/character/character_creation_menu.h"
 #include "shell/hud/main_ui.h"
 #include "shell/hud/notification.h"
 #include "shell/hud/player_ui_creator.h"
@@ -10,10 +14,17 @@
 #include "shell/menus/tab_input_navigator.h"
 #include "shell/menus/ui_open_url_on_click.h"
 #include "shell/menus/use_defined_cursor_ui.h"
+#include "shell/startup/main_menu.h"
+#include "shell/startup/start_up_scene.h"
 
 namespace vh {
 
 void RegisterShellComponents(ComponentRegistry& registry) {
+    registry.Add<StartUpScene>();
+    registry.Add<MainMenu>();
+    registry.Add<CharacterCreationMenu>();
+    registry.Add<AccountRecoveryMenu>();
+    registry.Add<AccountSettingsMenu>();
     registry.Add<ConfirmationMenu>();
     registry.Add<DragParentHandler>();
     registry.Add<GameMenu>();

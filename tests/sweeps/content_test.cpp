@@ -66,13 +66,16 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
     // The tick counters come with the enemies that use them, the hit flash with those who are hit; the interface's
-    // maker and the player's parts with the player; the helpers of forms, links and held buttons with the windows
-    // that have them.
+    // maker, the movers and the player's parts with the player; the helpers of forms, links and held buttons with the
+    // windows that have them.
     const std::set<std::string, std::less<>> awaitingTheirContent = {
-        "BasicCounter",        "CopyPlayerCosmetics", "DestroyAfterTime",          "HiveCounter",
-        "MouseReactions",      "PlayerCosmetics",     "PlayerFrontBackController", "PlayerHeadCosmetics",
-        "PlayerSpecialSkills", "PlayerStatsEquips",   "PlayerUICreator",           "SittingNPC",
-        "TabInputNavigator",   "TurnColor",           "UIOpenURLOnClick",          "UseDefinedCursorUI"};
+        "BasicCounter",        "BasicFlyMover",       "BasicWalkMover",
+        "CopyPlayerCosmetics", "DestroyAfterTime",    "HiveCounter",
+        "MouseReactions",      "PlayerCosmetics",     "PlayerFrontBackController",
+        "PlayerHeadCosmetics", "PlayerSpecialSkills", "PlayerStatsEquips",
+        "PlayerUICreator",     "RealInputPresser",    "ServerInputPresser",
+        "SittingNPC",          "TabInputNavigator",   "TurnColor",
+        "UIOpenURLOnClick",    "UseDefinedCursorUI"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
