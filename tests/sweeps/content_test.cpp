@@ -65,9 +65,9 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
-    // The tick counters come with the enemies that use them, the hit flash with those who are hit; the interface's
-    // maker, the movers and the player's parts with the player; the helpers of forms, links and held buttons with the
-    // windows that have them.
+    // The enemy, its statistics and the tick counters come with the enemies' templates, the hit flash with those who
+    // are hit; the interface's maker, the movers and the player's parts with the player; the helpers of forms, links
+    // and held buttons with the windows that have them.
     const std::set<std::string, std::less<>> awaitingTheirContent = {
         "BasicCounter",        "BasicFlyMover",       "BasicWalkMover",
         "CopyPlayerCosmetics", "DestroyAfterTime",    "HiveCounter",
