@@ -66,12 +66,13 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
     // The tick counters come with the enemies that use them; the helpers of forms, links and held buttons with the
-    // windows that have them; the movers and pressers with the players' templates; the doll's own components with the
-    // story's figures.
+    // windows that have them; the movers, pressers and social parts with the players' templates; the doll's own
+    // components with the story's figures.
     const std::set<std::string, std::less<>> awaitingTheirContent = {
-        "BasicCounter",        "HiveCounter",      "MouseReactions",      "TabInputNavigator", "UIOpenURLOnClick",
-        "UseDefinedCursorUI",  "RealInputPresser", "ServerInputPresser",  "BasicWalkMover",    "BasicFlyMover",
-        "CopyPlayerCosmetics", "PlayerCosmetics",  "PlayerHeadCosmetics", "SittingNPC"};
+        "BasicCounter",         "HiveCounter",      "MouseReactions",     "TabInputNavigator",   "UIOpenURLOnClick",
+        "UseDefinedCursorUI",   "RealInputPresser", "ServerInputPresser", "BasicWalkMover",      "BasicFlyMover",
+        "PlayerBeginnerHelper", "PlayerOtherData",  "PlayerVorupedia",    "CopyPlayerCosmetics", "PlayerCosmetics",
+        "PlayerHeadCosmetics",  "SittingNPC"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
