@@ -3,10 +3,12 @@
 #include "player/input/server_input_presser.h"
 #include "player/looks/copy_player_cosmetics.h"
 #include "player/looks/player_front_back_controller.h"
+#include "player/looks/player_username_text.h"
 #include "player/looks/sitting_npc.h"
 #include "player/movement/basic_fly_mover.h"
 #include "player/movement/basic_walk_mover.h"
 #include "player/skills/player_special_skills.h"
+#include "player/social/player_beginner_helper.h"
 #include "player/social/player_other_data.h"
 #include "player/social/player_vorupedia.h"
 #include "player/stats/player_stats_equips.h"
@@ -21,8 +23,10 @@ void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<PlayerSpecialSkills>();
     registry.Add<CopyPlayerCosmetics>();
     registry.Add<SittingNPC>();
+    registry.Add<PlayerUsernameText>();
     registry.Add<BasicFlyMover>();
     registry.Add<BasicWalkMover>();
+    registry.Add<PlayerBeginnerHelper>();
     registry.Add<PlayerOtherData>();
     registry.Add<PlayerVorupedia>();
     registry.Add<RealInputPresser>();
