@@ -65,34 +65,28 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
-    // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
-    // interface's maker with the player; the helpers of forms, links and held buttons with the windows that have them.
-    // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
-    // interface's maker with the player; the helpers of forms, links and held buttons with the windows that have them.
+    // The enemy, its statistics and the tick counters come with the enemies' templates; the helpers of forms, links
+    // and held buttons with the windows that have them; the movers, pressers and social parts with the players'
+    // templates; the doll's own components with the story's figures.
     const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",
-                                                                     "BasicFlyMover",
-                                                                     "BasicWalkMover",
-                                                                     "CopyPlayerCosmetics",
-                                                                     "DestroyAfterTime",
-                                                                     "FrontCamera",
+                                                                     "Enemy",
+                                                                     "EnemyInfo",
                                                                      "HiveCounter",
                                                                      "MouseReactions",
-                                                                     "PlayerBeginnerHelper",
-                                                                     "PlayerCosmetics",
-                                                                     "PlayerFrontBackController",
-                                                                     "PlayerHeadCosmetics",
-                                                                     "PlayerOtherData",
-                                                                     "PlayerSpecialSkills",
-                                                                     "PlayerStatsEquips",
-                                                                     "PlayerUICreator",
-                                                                     "PlayerVorupedia",
+                                                                     "TabInputNavigator",
+                                                                     "UIOpenURLOnClick",
+                                                                     "UseDefinedCursorUI",
                                                                      "RealInputPresser",
                                                                      "ServerInputPresser",
-                                                                     "SittingNPC",
-                                                                     "TabInputNavigator",
-                                                                     "TurnColor",
-                                                                     "UIOpenURLOnClick",
-                                                                     "UseDefinedCursorUI"};
+                                                                     "BasicWalkMover",
+                                                                     "BasicFlyMover",
+                                                                     "PlayerBeginnerHelper",
+                                                                     "PlayerOtherData",
+                                                                     "PlayerVorupedia",
+                                                                     "CopyPlayerCosmetics",
+                                                                     "PlayerCosmetics",
+                                                                     "PlayerHeadCosmetics",
+                                                                     "SittingNPC"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
