@@ -1,6 +1,8 @@
 #include "engine/scene/component.h"
 #include "shell/account/account_recovery_menu.h"
 #include "shell/account/account_settings_menu.h"
+#include "shell/areas/load_menu.h"
+#include "shell/areas/revive_menu.h"
 #include "shell/character/char_menu_customizer_menu.h"
 #include "shell/character/character_creation_menu.h"
 #include "shell/character/character_menu.h"
@@ -29,6 +31,8 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.Add<CharMenuCustomizerMenu>();
     registry.Add<AccountRecoveryMenu>();
     registry.Add<AccountSettingsMenu>();
+    registry.Add<LoadMenu>();
+    registry.Add<ReviveMenu>();
     registry.Add<ConfirmationMenu>();
     registry.Add<DragParentHandler>();
     registry.Add<GameMenu>();
