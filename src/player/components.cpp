@@ -1,7 +1,12 @@
 #include "player/input/real_input_presser.h"
 #include "player/input/server_input_presser.h"
+#include "player/looks/copy_player_cosmetics.h"
+#include "player/looks/player_front_back_controller.h"
+#include "player/looks/sitting_npc.h"
 #include "player/movement/basic_fly_mover.h"
 #include "player/movement/basic_walk_mover.h"
+#include "player/skills/player_special_skills.h"
+#include "player/stats/player_stats_equips.h"
 
 namespace vh {
 
@@ -10,6 +15,13 @@ void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<BasicWalkMover>();
     registry.Add<RealInputPresser>();
     registry.Add<ServerInputPresser>();
+    registry.Add<PlayerHeadCosmetics>();
+    registry.Add<PlayerCosmetics>();
+    registry.Add<PlayerStatsEquips>();
+    registry.Add<PlayerFrontBackController>();
+    registry.Add<PlayerSpecialSkills>();
+    registry.Add<CopyPlayerCosmetics>();
+    registry.Add<SittingNPC>();
 }
 
 }  // namespace vh

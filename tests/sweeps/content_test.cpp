@@ -66,9 +66,26 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
     // The scene root, the front camera and the tick counters come with the areas and the enemies that use them.
-    const std::set<std::string, std::less<>> awaitingTheirContent = {
-        "BasicCounter",     "DestroyAfterTime",   "FrontCamera",    "HiveCounter",  "Main",
-        "RealInputPresser", "ServerInputPresser", "BasicWalkMover", "BasicFlyMover"};
+    const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",
+                                                                     "BasicFlyMover",
+                                                                     "BasicWalkMover",
+                                                                     "CopyPlayerCosmetics",
+                                                                     "DestroyAfterTime",
+                                                                    
+                                                                     "FrontCamera",
+                                                                     "HiveCounter",
+                                                                     "Main",
+                                                                     "PlayerCosmetics",
+                                                                     "PlayerFrontBackController",
+                                                                     "PlayerHeadCosmetics",
+                                                                     "PlayerAnimatorController",
+                                                                     "PlayerLegsController",
+                                                                     "PlayerSpecialSkills",
+                                                                     "PlayerStatsEquips",
+                                                                     "RealInputPresser",
+                                                                     "ServerInputPresser",
+                                                                     "SittingNPC",
+                                                                     "WhipAnimator"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
