@@ -1,3 +1,8 @@
+#include "player/actions/emojis.h"
+#include "player/actions/whip_animator.h"
+#include "player/animation/player_animator_controller.h"
+#include "player/animation/player_legs_controller.h"
+#include "player/animation/state_behaviours.h"
 #include "player/input/real_input_presser.h"
 #include "player/input/server_input_presser.h"
 #include "player/looks/copy_player_cosmetics.h"
@@ -15,6 +20,14 @@ void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<BasicWalkMover>();
     registry.Add<RealInputPresser>();
     registry.Add<ServerInputPresser>();
+    registry.Add<PlayerAnimatorController>();
+    registry.Add<PlayerLegsController>();
+    registry.Add<PlayerShootingState>();
+    registry.Add<PlayerRollEnded>();
+    registry.Add<PlayerWalkableState>();
+    registry.Add<ResetTriggersState>();
+    registry.Add<Emojis>();
+    registry.Add<WhipAnimator>();
     registry.Add<PlayerHeadCosmetics>();
     registry.Add<PlayerCosmetics>();
     registry.Add<PlayerStatsEquips>();

@@ -71,7 +71,7 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "BasicWalkMover",
                                                                      "CopyPlayerCosmetics",
                                                                      "DestroyAfterTime",
-                                                                    
+                                                                     "Emojis",
                                                                      "FrontCamera",
                                                                      "HiveCounter",
                                                                      "Main",
