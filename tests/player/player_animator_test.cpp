@@ -39,7 +39,7 @@ protected:
                  <HandPresser/><BasicWalkMover/><PlayerStatsEquips/><PlayerSpecialSkills/>{}
                  <Animator Machine="Player"/><PlayerLegsController/>
                  <PlayerAnimatorController LandedOnGroundEffect_asset="Test Dust"/>
-                 <Object name="torso"><Object name="head top"/></Object>
+                 <Object name="torso"/><Object name="head"/>
                  <Object name="left arm"/><Object name="right arm"/><Object name="left leg"/><Object name="right leg"/>
                </Object>)",
             name, extra));
