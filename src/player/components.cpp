@@ -3,10 +3,12 @@
 #include "player/animation/player_animator_controller.h"
 #include "player/animation/player_legs_controller.h"
 #include "player/animation/state_behaviours.h"
+#include "engine/scene/component.h"
 #include "player/input/real_input_presser.h"
 #include "player/input/server_input_presser.h"
 #include "player/looks/copy_player_cosmetics.h"
 #include "player/looks/player_front_back_controller.h"
+#include "player/looks/player_username_text.h"
 #include "player/looks/sitting_npc.h"
 #include "player/movement/basic_fly_mover.h"
 #include "player/movement/basic_walk_mover.h"
@@ -35,6 +37,11 @@ void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<PlayerSpecialSkills>();
     registry.Add<CopyPlayerCosmetics>();
     registry.Add<SittingNPC>();
+    registry.Add<PlayerUsernameText>();
+    registry.Add<BasicFlyMover>();
+    registry.Add<BasicWalkMover>();
+    registry.Add<RealInputPresser>();
+    registry.Add<ServerInputPresser>();
 }
 
 }  // namespace vh

@@ -1,4 +1,5 @@
 #include "session/direct_start.h"
+#include "session/message_handler.h"
 #include "session/network_service.h"
 #include "session/position_sender.h"
 
@@ -6,6 +7,7 @@ namespace vh {
 
 void RegisterSessionComponents(ComponentRegistry& registry) {
     registry.Add<DirectStart>();
+    registry.Add<MessageHandler>();
     registry.Add<NetworkService>();
     registry.Add<PositionSender>();
     registry.Add<PVPHandler>();

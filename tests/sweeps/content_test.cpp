@@ -65,26 +65,26 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
-    // The scene root, the front camera and the tick counters come with the areas and the enemies that use them.
+    // The tick counters come with the enemies that use them; the helpers of forms, links and held buttons with the
+    // windows that have them; the movers, pressers, animation and emotes with the players' templates; the doll's own
+    // components with the story's figures.
     const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",
-                                                                     "BasicFlyMover",
-                                                                     "BasicWalkMover",
-                                                                     "CopyPlayerCosmetics",
-                                                                     "DestroyAfterTime",
-                                                                     "Emojis",
-                                                                     "FrontCamera",
                                                                      "HiveCounter",
-                                                                     "Main",
-                                                                     "PlayerCosmetics",
-                                                                     "PlayerFrontBackController",
-                                                                     "PlayerHeadCosmetics",
-                                                                     "PlayerAnimatorController",
-                                                                     "PlayerLegsController",
-                                                                     "PlayerSpecialSkills",
-                                                                     "PlayerStatsEquips",
+                                                                     "MouseReactions",
+                                                                     "TabInputNavigator",
+                                                                     "UIOpenURLOnClick",
+                                                                     "UseDefinedCursorUI",
                                                                      "RealInputPresser",
                                                                      "ServerInputPresser",
+                                                                     "BasicWalkMover",
+                                                                     "BasicFlyMover",
+                                                                     "CopyPlayerCosmetics",
+                                                                     "PlayerCosmetics",
+                                                                     "PlayerHeadCosmetics",
                                                                      "SittingNPC",
+                                                                     "Emojis",
+                                                                     "PlayerAnimatorController",
+                                                                     "PlayerLegsController",
                                                                      "WhipAnimator"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;

@@ -1,0 +1,97 @@
+#include "session/message_handler.h"
+
+#include "backend/message.h"
+#include "core/counters.h"
+#include "engine/base/lists.h"
+#include "engine/physics/rigid_body.h"
+#include "session/master_client.h"
+#include "session/network_service.h"
+#include "session/object_snapshot.h"
+
+namespace vh {
+
+namespace {
+
+/// What belongs to the objects of an area, and so must wait while one is loading.
+bool ConcernsTheArea(std::string_view type) {
+    return IsIn(type, {"pJoin", "pLeft", "e", "newI", "iFromE", "pD", "oD"});
+}
+
+/// A shared object of the scene by name; never a player, so that nobody is moved by a name that he chose.
+Ref<Object> FindWorldObject(const std::string& name) {
+    for (const Ref<Object>& object : Object::FindAllNamed(name)) {
+        if (!object->Has<NetworkService>()) return object;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MessageHandler::OnCreate() {
+    if (!*Primary) *Primary = this;
+}
+
+void MessageHandler::OnStart() {
+    Require<NetworkService>()->NewMessageDispatcher.Add(this, &MessageHandler::OnMessage);
+}
+
+bool MessageHandler::OnMessage(const Message& message) {
+    const std::string& type = message.Type();
+    if (Holding && ConcernsTheArea(type)) {
+        HeldMessages.push_back(message);
+        return true;
+    }
+    if (type == "chosen") {
+        Chosen();
+    } else if (type == "unchosen") {
+        Unchosen();
+    } else if (type == "oD") {
+        ApplySnapshot(message);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void MessageHandler::ReleaseHeldMessages() {
+    Holding = false;
+    const std::vector<Message> held = std::move(HeldMessages);
+    HeldMessages.clear();
+    for (const Message& message : held) {
+        Guard(this, [&] { OnMessage(message); });
+    }
+}
+
+void MessageHandler::Chosen() {
+    m_IsMasterClient = true;
+    if (!Has<MasterClient>()) TheObject()->Add<MasterClient>();
+}
+
+void MessageHandler::Unchosen() {
+    m_IsMasterClient = false;
+    if (const Ref<MasterClient> master = Get<MasterClient>()) master->DestroyComponent();
+}
+
+void MessageHandler::ApplySnapshot(const Message& message) {
+    const bool withRotation = message.GetBoolean(0);
+    const bool withCounter = message.GetBoolean(1);
+    for (const ObjectSnapshot& entry : ObjectSnapshot::ReadAll(message.GetByteArray(2), withRotation, withCounter)) {
+        Apply(entry);
+    }
+}
+
+void MessageHandler::Apply(const ObjectSnapshot& entry) {
+    const Ref<Object> object = FindWorldObject(entry.Name);
+    if (!object || !IsFinite(entry.Position) || !IsFinite(entry.Velocity)) return;
+    object->SetPosition(entry.Position);
+    if (entry.Angles && IsFinite(*entry.Angles)) object->SetAngles(*entry.Angles);
+    if (entry.Counter) {
+        if (const Ref<BasicCounter> counter = object->Get<BasicCounter>()) counter->Counter = *entry.Counter;
+    }
+    if (const Ref<RigidBody> body = object->Get<RigidBody>()) {
+        body->SetVelocity(entry.Velocity);
+        if (entry.AngularVelocity && IsFinite(*entry.AngularVelocity)) body->SetAngularVelocity(*entry.AngularVelocity);
+    }
+}
+
+}  // namespace vh

@@ -1,0 +1,113 @@
+#include "shell/hud/player_ui_handler.h"
+
+#include "core/asset_loader_extensions.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/time.h"
+#include "engine/platform/system_info.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "session/network_service.h"
+#include "shell/hud/main_ui.h"
+
+namespace vh {
+namespace {
+
+constexpr std::string_view AlertName = "AlertText";
+constexpr double AlertSeconds = 4;
+constexpr double BlinkSeconds = 10;
+constexpr double BlinkInterval = 0.5;
+constexpr float BlinkScale = 1.5f;
+
+}  // namespace
+
+VH_DESCRIBE(PlayerUIHandler, Component, MobileUI_asset, CharacterMenu_asset, ItemMenu_asset, FriendMenu_asset,
+            MapMenu_asset, OptionsMenu_asset, WalletMenu_asset, VorupediaMenu_asset, GuildFeaturesMenu_asset,
+            AlertText_template, VorupediaUnlock_sound, HP_text, MP_text, XP_text, Money_text, Level_text,
+            HPBar_transform, MPBar_transform, XPBar_transform, Wallet_btn, Vorupedia_btn, Guild_btn, Character_btn,
+            Item_btn, Friend_btn, Map_btn, Options_btn, CreateCharacterMenu, CreateItemMenu, CreateFriendMenu,
+            CreateMapMenu, CreateOptionsMenu, CreateWalletMenu, CreateVorunhaleMenu, CreateGuildFeaturesMenu)
+
+void PlayerUIHandler::OnCreate() { *Instance = this; }
+
+void PlayerUIHandler::OnStart() {
+    HideButtonsOfMissingWindows();
+    NetworkService::NewPrimaryServiceMessageDispatcher->Add(this, &PlayerUIHandler::OnEncyclopediaEntry);
+    if (SystemInfo::IsMobile()) OpenWindow(MobileUI_asset);
+}
+
+void PlayerUIHandler::CreateAlert(std::string_view words, float r, float g, float b, float a) {
+    if (const Ref<Object> old = TheObject()->Child(AlertName)) {
+        old->SetName({});
+        old->SetActive(false);
+        old->DestroyObject();
+    }
+    if (!AlertText_template) return;
+    const Ref<Object> alert = Instantiate(AlertText_template, Placement(TheObject()));
+    alert->SetName(std::string(AlertName));
+    const Ref<Label> text = alert->FindInChildren<Label>();
+    text->SetText(words);
+    text->Tint = {r, g, b, a};
+    alert->DestroyObject(AlertSeconds);
+}
+
+void PlayerUIHandler::CreateAlert(std::string_view words, Color colour) {
+    if (const Ref<PlayerUIHandler> hud = Current()) hud->CreateAlert(words, colour.r, colour.g, colour.b, colour.a);
+}
+
+bool PlayerUIHandler::OnEncyclopediaEntry(const Message& message) {
+    if (message.Type() != "voruEnemy") return false;
+    if (const Ref<MainUI> ui = MainUI::TheMainUI()) ui->Speaker()->PlayOnce(VorupediaUnlock_sound);
+    CreateAlert("new Vorupedia Entry: " + message.GetString(0, ""), Colors::White);
+    if (Vorupedia_btn) Run(BlinkEncyclopediaButton());
+    return true;
+}
+
+Routine PlayerUIHandler::BlinkEncyclopediaButton() {
+    const Ref<Object> button = Vorupedia_btn->TheObject();
+    const Vec3 startScale = button->Scale();
+    double lastEnlarged = 0;
+    for (double elapsed = 0; elapsed < BlinkSeconds && button; elapsed += Time::Delta()) {
+        const bool enlarge = elapsed - lastEnlarged > BlinkInterval;
+        if (enlarge) lastEnlarged = elapsed;
+        button->SetScale(enlarge ? startScale * BlinkScale : startScale);
+        co_await NextFrame();
+    }
+    if (button) button->SetScale(startScale);
+}
+
+bool PlayerUIHandler::CanOpen(const AssetReference<Template>& window) {
+    return window && Assets::Exists<Template>(window.Address);
+}
+
+void PlayerUIHandler::HideButtonsOfMissingWindows() const {
+    const std::pair<const Ref<Button>&, const AssetReference<Template>&> buttons[] = {
+        {Character_btn, CharacterMenu_asset}, {Item_btn, ItemMenu_asset},
+        {Friend_btn, FriendMenu_asset},       {Map_btn, MapMenu_asset},
+        {Options_btn, OptionsMenu_asset},     {Wallet_btn, WalletMenu_asset},
+        {Vorupedia_btn, VorupediaMenu_asset}, {Guild_btn, GuildFeaturesMenu_asset},
+    };
+    for (const auto& [button, window] : buttons) {
+        if (button && !CanOpen(window)) button->SetActive(false);
+    }
+}
+
+void PlayerUIHandler::OpenWindow(const AssetReference<Template>& window, std::function<void(Ref<Object>)> bind) {
+    if (!CanOpen(window)) return;
+    const Ref<Object> root = Parent();
+    if (!root) return;
+    InstantiateAsync(this, window, Placement(root), [bind = std::move(bind)](const Ref<Object>& made) {
+        if (bind) bind(made);
+    });
+}
+
+void PlayerUIHandler::CreateCharacterMenu() { OpenWindow(CharacterMenu_asset); }
+void PlayerUIHandler::CreateItemMenu() { OpenWindow(ItemMenu_asset); }
+void PlayerUIHandler::CreateFriendMenu() { OpenWindow(FriendMenu_asset); }
+void PlayerUIHandler::CreateMapMenu() { OpenWindow(MapMenu_asset); }
+void PlayerUIHandler::CreateOptionsMenu() { OpenWindow(OptionsMenu_asset); }
+void PlayerUIHandler::CreateWalletMenu() { OpenWindow(WalletMenu_asset); }
+void PlayerUIHandler::CreateVorunhaleMenu() { OpenWindow(VorupediaMenu_asset); }
+void PlayerUIHandler::CreateGuildFeaturesMenu() { OpenWindow(GuildFeaturesMenu_asset); }
+
+}  // namespace vh

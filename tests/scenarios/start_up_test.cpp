@@ -1,0 +1,148 @@
+#include "engine/platform/credential_store.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "session/network_service.h"
+#include "shell/account/account_recovery_menu.h"
+#include "shell/character/character_creation_menu.h"
+#include "shell/startup/main_menu.h"
+#include "support/test_server.h"
+
+namespace vh::test {
+namespace {
+
+/// The game from its first scene, against the local server.
+struct StartUpScenario : testing::Test {
+    StartUpScenario() {
+        Server.Serve(Game);
+        Game.AddContent(R"(<Scene name="Assets/Scenes/area1">
+            <Object name="Camera" position="4.7 3 0"><Camera/><Main/></Object>
+            <Object name="ground" position="4.7 1 13.4"><BoxCollider Size="20 1 8"/></Object>
+        </Scene>)");
+    }
+
+    /// Through the first screen, until the menu has made the player's object.
+    void OpenMainMenu() {
+        Game.LoadScene("Start");
+        ASSERT_TRUE(Game.WaitUntil([] { return NetworkService::PrimaryService() && !Object::Find("loading"); }));
+    }
+
+    std::string Status() { return Object::Find("status")->Get<Label>()->Text(); }
+
+    bool InRoom(const std::string& room) {
+        return Game.WaitUntil(
+            [&] { return NetworkService::IsPrimaryConnected() && NetworkService::PrimaryService()->RoomID() == room; });
+    }
+
+    TestServer Server;
+    TestGame Game;
+};
+
+TEST_F(StartUpScenario, AnExistingAccountSignsInAndIsRemembered) {
+    Server.AddCharacter("Ada");
+    OpenMainMenu();
+    Game.Screenshot(BuildFolder() / "main_menu.png");
+
+    Game.TypeInto("username", "Ada");
+    Game.TypeInto("password", "a wrong one");
+    Game.Click("log in");
+    ASSERT_TRUE(Game.WaitUntil([&] { return Status() == "Incorrect username or password."; }));
+    EXPECT_TRUE(Object::Find("log in"));
+
+    Game.TypeInto("password", TestServer::Password);
+    Game.Click("log in");
+    ASSERT_TRUE(InRoom("1"));
+    EXPECT_EQ(NetworkService::PrimaryService()->Name(), "Ada");
+    EXPECT_NEAR(NetworkService::PrimaryService()->Position().x, 4.7f, 0.01f);
+    ASSERT_TRUE(Game.WaitUntil([] { return !Scenes::Find("Assets/Scenes/MainMenu"); }));
+    EXPECT_EQ(Preferences::Text("username"), "Ada");
+    EXPECT_FALSE(Preferences::Has("rememberMe"));
+    const auto password = CredentialStore::Load("password");
+    ASSERT_TRUE(Game.RunUntil([&] { return password.IsDone(); }));
+    EXPECT_EQ(password.Result(), TestServer::Password);
+}
+
+TEST_F(StartUpScenario, ANewAccountChoosesItsCharacter) {
+    OpenMainMenu();
+    Game.Click("create account");
+    ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::FindOfType<CharacterCreationMenu>()); }));
+    Game.RunSeconds(1);
+    Game.Click("class/right");
+    Game.Click("class/right");
+    Game.Click("hair/right");
+    Game.Click("beard/right");
+    const auto menu = Object::FindOfType<CharacterCreationMenu>();
+    EXPECT_EQ(menu->SelectedClass(), 2);
+    EXPECT_TRUE(Game.SeesText("wizard"));
+    Game.Screenshot(BuildFolder() / "character_creation.png");
+
+    Game.TypeInto("username", "Wren");
+    Game.TypeInto("password", "open sesame");
+    Game.TypeInto("email", "wren@example.org");
+    const ExpectedError noIntroYet("Opening Cutscene", ExpectedError::Need::Maybe);
+    Game.Click("create account");
+    ASSERT_TRUE(Game.WaitUntil([&] { return Status() == "Error loading intro scene." || !Object::Find("status"); }));
+}
+
+TEST_F(StartUpScenario, AForgottenPasswordIsReplaced) {
+    Server.AddCharacter("Ada");
+    OpenMainMenu();
+    Game.Click("forgot password");
+    EXPECT_EQ(Status(), "Please enter a username to recover.");
+    Game.TypeInto("username", "Ada");
+    Game.Click("forgot password");
+    ASSERT_TRUE(Game.WaitUntil([] { return static_cast<bool>(Object::FindOfType<AccountRecoveryMenu>()); }));
+    const std::string code = Server.RecoveryCode();
+    const auto verify = [] {
+        return Object::FindOfType<AccountRecoveryMenu>()->TheObject()->FindDeepChild("verify")->Get<Label>()->Text();
+    };
+
+    const std::vector<std::tuple<std::string, std::string, std::string>> refusals{
+        {"", "a new secret", "Must enter a recovery code."},
+        {code, "short", "Password must be at least 6 characters."},
+    };
+    for (const auto& [typedCode, password, text] : refusals) {
+        Game.TypeInto("code", typedCode);
+        Game.TypeInto("new password", password);
+        Game.Click("change");
+        EXPECT_EQ(verify(), text);
+    }
+    Game.TypeInto("new password", "a new secret");
+    Game.Click("change");
+    ASSERT_TRUE(Game.WaitUntil([&] { return verify() == "Password successfully changed."; }));
+    Game.Screenshot(BuildFolder() / "account_recovery.png");
+    ASSERT_TRUE(Game.RunUntil([] { return !Object::FindOfType<AccountRecoveryMenu>(); }, 4));
+    EXPECT_EQ(Object::Find("username")->Get<InputField>()->Text(), "Ada");
+
+    Game.TypeInto("password", "a new secret");
+    Game.Click("log in");
+    ASSERT_TRUE(InRoom("1"));
+}
+TEST_F(StartUpScenario, TheFormRefusesBadFieldsBeforeAskingAnyone) {
+    OpenMainMenu();
+    const std::vector<std::pair<std::string, std::string>> cases{{"", "Must enter a username."},
+                                                                 {"a,b", "Username has invalid character."}};
+    for (const auto& [username, text] : cases) {
+        Game.TypeInto("username", username);
+        Game.TypeInto("password", "secret");
+        Game.Click("log in");
+        EXPECT_EQ(Status(), text);
+    }
+}
+
+TEST_F(StartUpScenario, ADownServerShowsItsText) {
+    Server.Kill();
+    OpenMainMenu();
+    ASSERT_TRUE(
+        Game.WaitUntil([] { return Object::Find("players online")->Child("count")->Get<Label>()->Text() == "error"; }));
+    Game.TypeInto("username", "Ada");
+    Game.TypeInto("password", TestServer::Password);
+    Game.Click("log in");
+    ASSERT_TRUE(Game.WaitUntil([&] { return Status() != "Logging in..."; }));
+    EXPECT_TRUE(Object::Find("log in"));
+    Game.Screenshot(BuildFolder() / "main_menu_server_down.png");
+    std::cout << "status: " << Status() << "\n";
+}
+
+}  // namespace
+}  // namespace vh::test

@@ -1,0 +1,110 @@
+#include "session/message_handler.h"
+
+#include "backend/backend_fixture.h"
+#include "core/counters.h"
+#include "engine/physics/rigid_body.h"
+#include "session/master_client.h"
+#include "session/network_service.h"
+#include "session/object_snapshot.h"
+
+namespace vh::test {
+namespace {
+
+struct WorldMessages : BackendFixture {
+    void Connect() {
+        Caught<Ref<Client>> client;
+        Network->ConnectToBackend(client, {});
+        Web.Answer(200, Tokens);
+        Web.Answer(200, "{}");
+        client.Next(Game);
+        Network->ConnectToArea(1, {}, Errors);
+        Room.NextMessage();
+        Room.Send(Message("*joinDataConfirm"));
+        ASSERT_TRUE(Game.WaitUntil([&] { return Network->IsConnected(); }));
+    }
+    bool Offer(const Message& message) { return Handler->OnMessage(message); }
+
+    Ref<Object> Player = Game.Make(R"(<Object name="Ada"><NetworkService/><MessageHandler/></Object>)");
+    Ref<NetworkService> Network = Player->Get<NetworkService>();
+    Ref<MessageHandler> Handler = Player->Get<MessageHandler>();
+};
+
+TEST_F(WorldMessages, TheServerChoosesAndUnchoosesTheMasterClient) {
+    Game.RunFrames();
+    EXPECT_EQ(MessageHandler::PrimaryMessageHandler(), Handler);
+    EXPECT_TRUE(Offer(Message("unchosen")));
+    EXPECT_FALSE(Handler->IsMasterClient());
+    for (int i = 0; i < 2; ++i) Network->Dispatch(Message("chosen"));
+    EXPECT_TRUE(Handler->IsMasterClient());
+    EXPECT_EQ(Player->GetAll<MasterClient>().size(), 1u);
+    Network->Dispatch(Message("unchosen"));
+    Game.RunFrames();
+    EXPECT_FALSE(Handler->IsMasterClient());
+    EXPECT_FALSE(Player->Has<MasterClient>());
+    EXPECT_FALSE(Offer(Message("chat", "Ada", "hi")));
+}
+
+TEST(ObjectSnapshot, LaysOutAnEntryByteForByte) {
+    const ObjectSnapshot crate{.Name = "box", .Position = {1, 0, 0}, .Velocity = {0, 2, 0}, .Counter = -2};
+    Bytes bytes;
+    crate.Write(bytes, true, true);
+    const auto floatAt = [&](std::size_t offset) {
+        float value;
+        std::memcpy(&value, bytes.data() + offset, 4);
+        return value;
+    };
+    ASSERT_EQ(bytes.size(), 1 + 3 + 24 + 24 + 2u);
+    EXPECT_EQ(bytes[0], 3);
+    EXPECT_EQ(AsText(ByteSpan(bytes).subspan(1, 3)), "box");
+    EXPECT_EQ(floatAt(4), 1);
+    EXPECT_EQ(floatAt(20), 2);
+    EXPECT_EQ(floatAt(28), 0);
+    EXPECT_EQ(bytes[bytes.size() - 2], 0xfe);
+    EXPECT_EQ(bytes.back(), 0xff);
+    EXPECT_THROW(ObjectSnapshot::ReadAll(ByteSpan(bytes).first(bytes.size() - 1), true, true), GameError);
+}
+
+TEST_F(WorldMessages, ASnapshotMovesWhatItNamesButNeverTheLocalPlayer) {
+    const auto crate = Game.Make(R"(<Object name="crate"><RigidBody UseGravity="false"/><BasicCounter/></Object>)");
+    const auto barrel = Game.Make(R"(<Object name="barrel"/>)");
+    Game.RunFrames();
+    Bytes entries;
+    for (const char* name : {"missing", "Ada", "crate", "barrel"}) {
+        ObjectSnapshot{.Name = name, .Position = {5, 1, 2}, .Velocity = {2, 3, 4}, .Counter = 77}.Write(entries, false,
+                                                                                                        true);
+    }
+    EXPECT_TRUE(Offer(Message("oD", false, true, entries, false)));
+    EXPECT_EQ(Player->Position(), Vec3(0));
+    EXPECT_EQ(crate->Position(), Vec3(5, 1, 2));
+    EXPECT_EQ(crate->Get<RigidBody>()->Velocity(), Vec3(2, 3, 4));
+    EXPECT_EQ(crate->Get<BasicCounter>()->Counter, 77);
+    EXPECT_EQ(barrel->Position(), Vec3(5, 1, 2));
+
+    entries.clear();
+    ObjectSnapshot{.Name = "crate", .Angles = Vec3(0, 90, 0), .AngularVelocity = Vec3(1, 0, 0)}.Write(entries, true,
+                                                                                                      false);
+    Network->Dispatch(Message("oD", true, false, entries, true));
+    EXPECT_NEAR(crate->Angles().y, 90, 1e-3);
+    EXPECT_EQ(crate->Get<RigidBody>()->AngularVelocity(), Vec3(1, 0, 0));
+}
+
+TEST_F(WorldMessages, TheMasterClientSendsThreeSnapshotsEveryTwoSeconds) {
+    Connect();
+    Game.Make(R"(<Object name="coin" tag="Item" position="1 2 3"/>)");
+    Game.Make(R"(<Object name="raft" tag="SyncedPositionObject" rotation="0 90 0"><RigidBody UseGravity="false"/>
+      </Object>)");
+    Network->Dispatch(Message("chosen"));
+    Game.RunSeconds(2.05);
+    const Message items = Room.NextMessage(), mounts = Room.NextMessage(), synced = Room.NextMessage();
+    Bytes coin;
+    ObjectSnapshot{.Name = "coin", .Position = {1, 2, 3}}.Write(coin, false, false);
+    EXPECT_EQ(items, Message("oD", false, false, coin, false));
+    EXPECT_EQ(mounts, Message("oD", false, true, Bytes(), false));
+    const auto raft = ObjectSnapshot::ReadAll(synced.GetByteArray(2), true, false);
+    ASSERT_EQ(raft.size(), 1u);
+    EXPECT_NEAR(raft[0].Angles->y, 90, 1e-3);
+    EXPECT_TRUE(synced.GetBoolean(3));
+}
+
+}  // namespace
+}  // namespace vh::test
