@@ -21,7 +21,7 @@ public:
     void Dance1(bool pressed) { DispatchDance1Changed(pressed); }
 };
 
-/// A player with the game's state machine on a doll of bare joints, standing on a floor.
+/// A player with the game's state machine on the paper doll, standing on a floor.
 class PlayerAnimation : public testing::Test {
 protected:
     PlayerAnimation() {
@@ -34,13 +34,11 @@ protected:
 
     Ref<Object> MakePlayer(const std::string& name, std::string_view extra = "") {
         const auto made = game.Make(fmt::format(
-            R"(<Object name="{}" tag="Player" position="0 0.66 0">
+            R"(<Object name="{}" extends="Paper Doll" tag="Player" position="0 0.66 0">
                  <RigidBody FrozenRotation="xyz"/><CapsuleCollider Radius="0.2" Height="1.3" Friction="0"/>
                  <HandPresser/><BasicWalkMover/><PlayerStatsEquips/><PlayerSpecialSkills/>{}
                  <Animator Machine="Player"/><PlayerLegsController/>
                  <PlayerAnimatorController LandedOnGroundEffect_asset="Test Dust"/>
-                 <Object name="torso"/><Object name="head"/>
-                 <Object name="left arm"/><Object name="right arm"/><Object name="left leg"/><Object name="right leg"/>
                </Object>)",
             name, extra));
         game.RunSteps(2);

@@ -83,6 +83,7 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "PlayerHeadCosmetics",
                                                                      "SittingNPC",
                                                                      "Emojis",
+                                                                     "PlayerActions",
                                                                      "PlayerAnimatorController",
                                                                      "PlayerLegsController",
                                                                      "WhipAnimator"};

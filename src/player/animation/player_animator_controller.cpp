@@ -21,6 +21,7 @@
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
+#include "world/sound/sound_trigger.h"
 
 namespace vh {
 namespace {
@@ -45,6 +46,7 @@ constexpr float MOVING_SPEED = 0.01f;
 constexpr float ROLL_SPEED = 5;
 constexpr float ROLL_MAX_MOVE_VEL = 10;
 constexpr float RUN_MANA_INTERVAL = 1;
+constexpr float FOOTSTEP_VOLUME = 0.3f;
 constexpr std::uint32_t SHAKE_STEPS = 10;
 constexpr float SHAKE_MAGNITUDE = 0.03f;
 
@@ -53,7 +55,8 @@ bool IsIn(const AnimatorState& state, std::span<const std::string_view> names) {
 }  // namespace
 
 VH_DESCRIBE(PlayerAnimatorController, Component, LandedOnGroundEffect_asset, DrumKit_asset, Weapon1, WhipTarget,
-            PlaySound, WeaponLungeForward, CreateEffectAtWeapon, CreateEffectAtPlayerBase, ShakeScreen, StartRoll)
+            PlaySound, PlayFootStepSound, WeaponLungeForward, CreateEffectAtWeapon, CreateEffectAtPlayerBase,
+            ShakeScreen, StartRoll)
 
 void PlayerAnimatorController::OnCreate() {
     TheAnimator = Require<Animator>();
@@ -238,6 +241,13 @@ void PlayerAnimatorController::OnFrame() {
 
 void PlayerAnimatorController::PlaySound(SoundClipReference clip) {
     if (TheAudioSource && clip) TheAudioSource->PlayOnce(Assets::Get<Sound>(clip.Address));
+}
+
+void PlayerAnimatorController::PlayFootStepSound() {
+    const auto surface = CurrentGround ? CurrentGround->Get<SoundMaterial>() : nullptr;
+    if (TheAudioSource && surface && surface->FootStepSound) {
+        TheAudioSource->PlayOnce(surface->FootStepSound, FOOTSTEP_VOLUME);
+    }
 }
 
 void PlayerAnimatorController::WeaponLungeForward() {

@@ -35,6 +35,8 @@ public:
 
     // Operations of the clips.
     void PlaySound(SoundClipReference clip);
+    /// The step of the ground that the player stands on, if it has one.
+    void PlayFootStepSound();
     void WeaponLungeForward();
     /// Creates a copy of the effect at the tip of the weapon, upright and unmirrored; none for a whip.
     Ref<Object> CreateEffectAtWeapon(AssetReference<Template> effect);
