@@ -66,21 +66,25 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
     // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
-    // interface's maker with the player; the helpers of forms, links and held buttons with the windows that have them.
-    // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
-    // interface's maker with the player; the helpers of forms, links and held buttons with the windows that have them.
+    // interface's maker, the movers, pressers, animation, emotes and social parts with the players' templates; the
+    // helpers of forms, links and held buttons with the windows that have them; the doll's own components with the
+    // story's figures.
     const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",
                                                                      "BasicFlyMover",
                                                                      "BasicWalkMover",
                                                                      "CopyPlayerCosmetics",
                                                                      "DestroyAfterTime",
+                                                                     "Emojis",
                                                                      "FrontCamera",
                                                                      "HiveCounter",
                                                                      "MouseReactions",
+                                                                     "PlayerActions",
+                                                                     "PlayerAnimatorController",
                                                                      "PlayerBeginnerHelper",
                                                                      "PlayerCosmetics",
                                                                      "PlayerFrontBackController",
                                                                      "PlayerHeadCosmetics",
+                                                                     "PlayerLegsController",
                                                                      "PlayerOtherData",
                                                                      "PlayerSpecialSkills",
                                                                      "PlayerStatsEquips",
@@ -92,7 +96,8 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "TabInputNavigator",
                                                                      "TurnColor",
                                                                      "UIOpenURLOnClick",
-                                                                     "UseDefinedCursorUI"};
+                                                                     "UseDefinedCursorUI",
+                                                                     "WhipAnimator"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
