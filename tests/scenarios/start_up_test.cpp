@@ -115,6 +115,8 @@ TEST_F(StartUpScenario, ANewAccountChoosesItsCharacter) {
     Game.RunSeconds(1);
     Game.Screenshot(BuildFolder() / "new_hero_in_the_village.png");
     EXPECT_EQ(Server.ReadRow("PlayerObjects", "Wren").Text("weap"), "toy wand");
+    EXPECT_EQ(PlayerStatsEquips::Player1()->Hair(), VisualOnlyStat::HairType::Crazy)
+        << "the hero keeps the looks chosen";
 }
 
 TEST_F(StartUpScenario, AForgottenPasswordIsReplaced) {
