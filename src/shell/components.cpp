@@ -16,6 +16,8 @@
 #include "shell/menus/use_defined_cursor_ui.h"
 #include "shell/startup/main_menu.h"
 #include "shell/startup/start_up_scene.h"
+#include "shell/touch/mobile_ui.h"
+#include "shell/touch/zp_consent_menu.h"
 
 namespace vh {
 
@@ -29,6 +31,7 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.Add<DragParentHandler>();
     registry.Add<GameMenu>();
     registry.Add<MainUI>();
+    registry.Add<MobileUI>();
     registry.Add<MouseReactions>();
     registry.Add<Notification>();
     registry.Add<PlayerUICreator>();
@@ -37,6 +40,8 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.Add<TabInputNavigator>();
     registry.Add<UIOpenURLOnClick>();
     registry.Add<UseDefinedCursorUI>();
+    registry.Add<ZP_ConsentMenu>();
+    registry.Add<ZellaportStartup>();
 }
 
 }  // namespace vh
