@@ -39,6 +39,20 @@ public:
     using BackendException::BackendException;
 };
 
+/// A purchase or debit that the wallet's emeralds do not cover.
+class NotEnoughEmeraldsException : public DatabaseException {
+public:
+    NotEnoughEmeraldsException()
+        : DatabaseException("The user does not have enough emeralds in the wallet to complete the purchase or debit.") {
+    }
+};
+
+/// A change to the wallet while an earlier one is still being saved.
+class WalletEmeraldRaceException : public DatabaseException {
+public:
+    WalletEmeraldRaceException() : DatabaseException("User's wallet is currently in the middle of saving emerald's.") {}
+};
+
 /// A web query that was not answered with status 200. The status is 0 when there was no reply at all.
 class WebLoadException : public GameError {
 public:

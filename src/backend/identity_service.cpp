@@ -7,15 +7,15 @@
 namespace vh {
 namespace {
 
-HttpRequest RequestFor(std::string_view operation, const Json& body) {
+/// `target` names the service and its operation.
+HttpRequest RequestFor(std::string_view target, const Json& body) {
     return {.Url = Settings().IdentityURL(),
-            .Headers = {{"X-Amz-Target", fmt::format("AWSCognitoIdentityProviderService.{}", operation)},
-                        {"Content-Type", "application/x-amz-json-1.1"}},
+            .Headers = {{"X-Amz-Target", std::string(target)}, {"Content-Type", "application/x-amz-json-1.1"}},
             .Body = WriteJson(body)};
 }
 
-void Ask(std::string_view operation, const Json& body, const IdentityService::Answer& answer) {
-    Http::Send(RequestFor(operation, body), TheRun(),
+void Ask(std::string_view target, const Json& body, const IdentityService::Answer& answer) {
+    Http::Send(RequestFor(target, body), TheRun(),
                [answer](const HttpResponse& reply) { answer(CognitoResponse::Read(reply.Status, reply.Body)); });
 }
 
@@ -40,29 +40,30 @@ CognitoResponse CognitoResponse::Read(int status, std::string_view body) {
 void IdentityService::InitiateAuth(const std::string& clientID, const std::string& username,
                                    const std::string& password, Answer answer) {
     const Json parameters{{"USERNAME", username}, {"PASSWORD", password}};
-    Ask("InitiateAuth", {{"AuthParameters", parameters}, {"AuthFlow", "USER_PASSWORD_AUTH"}, {"ClientId", clientID}},
-        answer);
+    Ask("AWSCognitoIdentityProviderService.InitiateAuth",
+        {{"AuthParameters", parameters}, {"AuthFlow", "USER_PASSWORD_AUTH"}, {"ClientId", clientID}}, answer);
 }
 
 void IdentityService::ForgotPassword(const std::string& clientID, const std::string& username, Answer answer) {
-    Ask("ForgotPassword", {{"Username", username}, {"ClientId", clientID}}, answer);
+    Ask("AWSCognitoIdentityProviderService.ForgotPassword", {{"Username", username}, {"ClientId", clientID}}, answer);
 }
 
 void IdentityService::ConfirmForgotPassword(const std::string& clientID, const std::string& username,
                                             const std::string& code, const std::string& newPassword, Answer answer) {
-    Ask("ConfirmForgotPassword",
+    Ask("AWSCognitoIdentityProviderService.ConfirmForgotPassword",
         {{"Username", username}, {"ClientId", clientID}, {"ConfirmationCode", code}, {"Password", newPassword}},
         answer);
 }
 
 void IdentityService::ChangePassword(const std::string& accessToken, const std::string& previous,
                                      const std::string& proposed, Answer answer) {
-    Ask("ChangePassword",
+    Ask("AWSCognitoIdentityProviderService.ChangePassword",
         {{"AccessToken", accessToken}, {"PreviousPassword", previous}, {"ProposedPassword", proposed}}, answer);
 }
 
 void IdentityService::GlobalSignOut(const std::string& accessToken) {
-    HttpRequest request = RequestFor("GlobalSignOut", Json::object({{"AccessToken", accessToken}}));
+    HttpRequest request =
+        RequestFor("AWSCognitoIdentityProviderService.GlobalSignOut", Json::object({{"AccessToken", accessToken}}));
     request.FinishBeforeExit = true;
     Http::Send(std::move(request));
 }

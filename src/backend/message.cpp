@@ -23,7 +23,15 @@ Message::MessageDataType Message::ValueToDataType(const Value& value) {
     using enum MessageDataType;
     constexpr std::array Codes{STRING, INT, UINT, FLOAT, DOUBLE, BOOL, BYTE_ARRAY, BYTE, USHORT};
     static_assert(Codes.size() == std::variant_size_v<Value>);
+    if (value.valueless_by_exception()) throw GameError("Message data cannot be null.");
     return Codes[value.index()];
+}
+
+std::vector<Message::MessageDataType> Message::PropertyDataTypes() const {
+    std::vector<MessageDataType> codes;
+    codes.reserve(m_Properties.size());
+    for (const Value& value : m_Properties) codes.push_back(ValueToDataType(value));
+    return codes;
 }
 
 Message& Message::AddValuesOf(const Message& other, std::size_t first) {

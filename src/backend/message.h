@@ -48,6 +48,9 @@ public:
     const std::string& Type() const { return m_Type; }
     std::uint32_t Count() const { return static_cast<std::uint32_t>(m_Properties.size()); }
     const std::vector<Value>& Properties() const { return m_Properties; }
+    /// The code of each value, element for element.
+    std::vector<MessageDataType> PropertyDataTypes() const;
+    /// Throws for a value that holds nothing, as one left behind by a failed assignment does.
     static MessageDataType ValueToDataType(const Value& value);
 
     template <MessageValue... Values>
@@ -96,6 +99,9 @@ private:
     void Append(const T& value) {
         if constexpr (std::is_same_v<T, Vec3>) {
             Add(value.x, value.y, value.z);
+        } else if constexpr (std::is_pointer_v<T>) {
+            if (!value) throw GameError("Message data cannot be null.");
+            m_Properties.emplace_back(std::in_place_type<std::string>, value);
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             m_Properties.emplace_back(std::in_place_type<std::string>, value);
         } else {

@@ -76,6 +76,9 @@ Bytes Message::Serialize(const Message& message) {
     Bytes out;
     WriteText(out, message.Type(), "Message type cannot be over 255 in length.");
     for (const Value& value : message.Properties()) {
+        if (value.valueless_by_exception()) {
+            throw InvalidDataTypeException("Invalid data type in message \"{}\".", message.Type());
+        }
         out.push_back(static_cast<std::uint8_t>(ValueToDataType(value)));
         std::visit([&](const auto& payload) { WritePayload(out, payload); }, value);
     }

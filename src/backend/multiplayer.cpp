@@ -10,19 +10,17 @@ namespace {
 constexpr std::string_view Separator = "|";
 constexpr const char* Confirmation = "*joinDataConfirm";
 
-void AddPairs(Message& message, const TextMap& pairs, std::string_view name) {
+void AddPairs(Message& message, const TextMap& pairs, const char* refusal) {
     for (const auto& [key, value] : pairs) {
-        if (Contains(key, Separator) || Contains(value, Separator)) {
-            throw GameError("{} contains a reserved symbol.", name);
-        }
+        if (Contains(key, Separator) || Contains(value, Separator)) throw GameError(refusal);
         message.Add(key, value);
     }
 }
 
 Message WithData(Message message, const TextMap& roomData, const TextMap& joinData) {
-    AddPairs(message, joinData, "joinData");
+    AddPairs(message, joinData, "joinData contains a reserved symbol.");
     message.Add(Separator);
-    AddPairs(message, roomData, "roomData");
+    AddPairs(message, roomData, "roomData contains a reserved symbol.");
     return message;
 }
 

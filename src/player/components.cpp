@@ -7,6 +7,8 @@
 #include "player/movement/basic_fly_mover.h"
 #include "player/movement/basic_walk_mover.h"
 #include "player/skills/player_special_skills.h"
+#include "player/social/player_other_data.h"
+#include "player/social/player_vorupedia.h"
 #include "player/stats/player_stats_equips.h"
 
 namespace vh {
@@ -21,6 +23,8 @@ void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<SittingNPC>();
     registry.Add<BasicFlyMover>();
     registry.Add<BasicWalkMover>();
+    registry.Add<PlayerOtherData>();
+    registry.Add<PlayerVorupedia>();
     registry.Add<RealInputPresser>();
     registry.Add<ServerInputPresser>();
 }

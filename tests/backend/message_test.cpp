@@ -25,6 +25,9 @@ TEST(Message, HasExactBytesOnTheWire) {
         EXPECT_EQ(ToHex(wire, " "), hex + " 3c 45 4f 46 3e");
         EXPECT_THAT(Message::FindFullMessages(wire).Messages, testing::ElementsAre(message));
     }
+    using enum Message::MessageDataType;
+    EXPECT_THAT(Message("n", "a", -2, Vec3(0), Bytes{}).PropertyDataTypes(),
+                testing::ElementsAre(STRING, INT, FLOAT, FLOAT, FLOAT, BYTE_ARRAY));
 }
 
 TEST(Message, TextsAreAsciiAndCountCharacters) {
@@ -42,6 +45,8 @@ TEST(Message, RefusesWhatTheWireCannotCarry) {
         {Message("m", "EOF>" + std::string('<' - 4, 'x')), "end marker"},
     };
     for (const auto& each : cases) EXPECT_THAT([&] { Message::Serialize(each.first); }, Raises(each.second));
+    const char* missing = nullptr;
+    EXPECT_THAT([&] { Message("m", "a", missing); }, Raises("Message data cannot be null."));
 }
 
 TEST(Message, RefusesBrokenBytes) {

@@ -14,6 +14,7 @@ TEST(Helpers, FormatTexts) {
     EXPECT_EQ(CryptoStuff::CalculateMD5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(CryptoStuff::CalculateMD5Hash("é"), CryptoStuff::CalculateMD5Hash("?"));
     EXPECT_EQ(UnitConversions::PixelsToPreferred(100), "3.3 feet");
+    EXPECT_EQ(UnitConversions::PoundsToPreferred(12), "12 lbs");
     EXPECT_EQ(Utils::SecondsToTimeString(3675.9), "01:15");
     EXPECT_EQ(SwearFilter::RemoveProfanity("Oh SHIT, é Bullshit"), "Oh s***, é Bulls***");
     EXPECT_TRUE(SwearFilter::ContainsProfanity("xxShItxx"));

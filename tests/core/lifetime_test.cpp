@@ -1,7 +1,10 @@
 #include "core/asset_loader_extensions.h"
+#include "core/collection_extensions.h"
 #include "core/counters.h"
 #include "core/destroy_along_with.h"
+#include "core/scene_object_extensions.h"
 #include "core/shaker.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/fields.h"
 #include "support/test_game.h"
 
@@ -24,6 +27,22 @@ TEST(InstantiateAsync, PlacesLocallyAndCallsBackBeforeTheStart) {
 
     TemplateReference<HiveCounter> mismatched;
     EXPECT_THROW(ReadField(mismatched, {"Spark"}), GameError);
+}
+
+TEST(Extensions, FindAndRemoveWhatTheyAreAskedFor) {
+    TestGame game;
+    const Ref<Object> spot = game.Make(R"(<Object><SphereCollider IsTrigger="true"/><BoxCollider/>
+                                                  <BoxCollider IsTrigger="true" Size="2 2 2"/></Object>)");
+    EXPECT_EQ(GetTriggerCollider<BoxCollider>(*spot), spot->GetAll<BoxCollider>()[1]);
+    EXPECT_EQ(GetTriggerCollider<SphereCollider>(*spot->Get<BoxCollider>()), spot->Get<SphereCollider>());
+    EXPECT_FALSE(GetTriggerCollider<CapsuleCollider>(*spot));
+
+    std::vector<int> numbers{1, 2, 3, 2};
+    EXPECT_EQ(RemoveAll(numbers, std::vector{2, 4, 1, 1}), 2u);
+    EXPECT_EQ(numbers, (std::vector{3, 2}));
+    OrderedMap<std::string, int> counts{{"a", 1}};
+    EXPECT_THROW(AddRange(counts, OrderedMap<std::string, int>{{"b", 2}, {"a", 3}, {"c", 4}}), GameError);
+    EXPECT_EQ(counts, (OrderedMap<std::string, int>{{"a", 1}, {"b", 2}}));
 }
 
 TEST(InstantiateAsync, MakesNothingForAnOwnerAParentOrASceneThatIsGone) {

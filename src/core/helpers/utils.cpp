@@ -2,6 +2,7 @@
 
 #include "engine/base/lists.h"
 #include "engine/base/numbers.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/scenes.h"
 
 namespace vh::Utils {
@@ -57,5 +58,7 @@ std::string SecondsToTimeString(double seconds) {
     const auto whole = Truncate<std::uint64_t>(std::abs(seconds));
     return fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
 }
+
+std::shared_ptr<Texture> ToTexture2D(const RenderTarget& rTex) { return rTex.ToTexture(); }
 
 }  // namespace vh::Utils

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "engine/base/random.h"
 #include "engine/scene/object.h"
+
+namespace vh {
+class RenderTarget;
+class Texture;
+}  // namespace vh
 
 namespace vh::Utils {
 
@@ -43,6 +49,8 @@ std::optional<std::uint32_t> FindArea();
 
 /// "mm:ss", without the hours.
 std::string SecondsToTimeString(double seconds);
+/// A new picture of what was last drawn into `rTex`.
+std::shared_ptr<Texture> ToTexture2D(const RenderTarget& rTex);
 
 }  // namespace vh::Utils
 

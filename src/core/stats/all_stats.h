@@ -32,7 +32,7 @@ public:
     static ItemKind GetItemKind(std::string_view type) { return Tables().GetItemKind(type); }
     /// Throws for an unknown kind.
     static const EnemyStat& GetEnemyStats(std::string_view type) { return Tables().GetEnemyStats(type); }
-    static const OrderedMap<std::string, EnemyStat>& EStats() { return Tables().EStats; }
+    static const OrderedMap<std::string, EnemyStat>& EStats() { return Tables().My_EStats; }
     /// Whether players may fight each other here. Throws outside an area.
     static bool IsCurrentAreaPVP();
 

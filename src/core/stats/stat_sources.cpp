@@ -77,7 +77,7 @@ void ReadItems(StatTables& tables, std::string_view text) {
 }
 
 void ReadEnemies(StatTables& tables, std::string_view text) {
-    Fill(tables.EStats, text, "enemies", [](const Row& row) {
+    Fill(tables.My_EStats, text, "enemies", [](const Row& row) {
         return EnemyStat{.EType = row.Name(),
                          .HP = row.Number<std::uint32_t>("hp"),
                          .Def = row.Number<std::uint32_t>("def"),

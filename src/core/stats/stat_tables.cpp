@@ -26,13 +26,13 @@ StatTables StatTables::FromFolder(const std::filesystem::path& folder) {
 }
 
 bool StatTables::AreAllStatsLoaded() const {
-    bool loaded = !EStats.empty();
+    bool loaded = !My_EStats.empty();
     ForEachItemTable([&](const auto& table, ItemKind) { loaded = loaded && !table.empty(); });
     return loaded;
 }
 
 const EnemyStat& StatTables::GetEnemyStats(std::string_view type) const {
-    if (const EnemyStat* stats = EStats.Find(type)) return *stats;
+    if (const EnemyStat* stats = My_EStats.Find(type)) return *stats;
     throw GameError("The enemy table has no \"{}\".", type);
 }
 

@@ -49,7 +49,7 @@ public:
     /// Every item, table by table.
     std::vector<const ItemStat*> AllItems() const;
 
-    OrderedMap<std::string, EnemyStat> EStats;
+    OrderedMap<std::string, EnemyStat> My_EStats;
     Table<WeaponStat> WeaponStats;
     Table<HelmetStat> HelmetStats;
     Table<ShirtStat> ShirtStats;

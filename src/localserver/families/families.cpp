@@ -10,6 +10,7 @@ void AddFamilies(World& world) {
     AddCharacterCreation(world);
     AddChat(world);
     AddEquipment(world);
+    AddFriends(world);
     AddProgress(world);
     AddRankings(world);
     AddStoryFlags(world);

@@ -12,6 +12,7 @@ void AddAppearance(World& world);
 void AddCharacterCreation(World& world);
 void AddChat(World& world);
 void AddEquipment(World& world);
+void AddFriends(World& world);
 void AddPresence(World& world);
 void AddProgress(World& world);
 void AddRankings(World& world);
