@@ -9,6 +9,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
@@ -38,8 +39,14 @@ void PlayerUIHandler::OnCreate() { *Instance = this; }
 void PlayerUIHandler::OnStart() {
     HideButtonsOfMissingWindows();
     Player = PlayerStatsEquips::Player1();
-    if (Player) Player->ChangedEventDispatcher.Add(this, &PlayerUIHandler::Refresh);
+    RefreshGuildButton();
     Refresh();
+    if (Player) {
+        Player->ChangedEventDispatcher.Add(this, &PlayerUIHandler::Refresh);
+        if (const Ref<PlayerOtherData> social = Player->Get<PlayerOtherData>()) {
+            social->GuildChangedDispatcher.Add(this, &PlayerUIHandler::RefreshGuildButton);
+        }
+    }
     NetworkService::NewPrimaryServiceMessageDispatcher->Add(this, &PlayerUIHandler::OnEncyclopediaEntry);
     if (SystemInfo::IsMobile()) OpenWindow(MobileUI_asset);
 }
@@ -82,6 +89,11 @@ void PlayerUIHandler::Refresh() {
     if (Vorupedia_btn) {
         Vorupedia_btn->SetActive(Player->Level > LastLevelWithoutVorupedia && CanOpen(VorupediaMenu_asset));
     }
+}
+
+void PlayerUIHandler::RefreshGuildButton() {
+    const Ref<PlayerOtherData> social = Player ? Player->Get<PlayerOtherData>() : nullptr;
+    if (Guild_btn) Guild_btn->SetActive(social && !social->Guild().empty() && CanOpen(GuildFeaturesMenu_asset));
 }
 
 bool PlayerUIHandler::OnEncyclopediaEntry(const Message& message) {

@@ -46,6 +46,7 @@ private:
     void OnStart() override;
 
     bool OnEncyclopediaEntry(const Message& message);
+    void RefreshGuildButton();
     Routine BlinkEncyclopediaButton();
     /// Opens a window under the main interface, if the content has its template; `bind` gets it before it starts.
     void OpenWindow(const AssetReference<Template>& window, std::function<void(Ref<Object>)> bind = {});
