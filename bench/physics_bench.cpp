@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "allocations.h"
 #include "comparison.h"
 #include "engine/base/time.h"
 #include "engine/engine.h"
@@ -59,6 +60,7 @@ void StepOfEngine(benchmark::State& state) {
         Physics::Interpolate();
     };
     for (int i = 0; i < WarmUpSteps; ++i) step();
+    ExpectNoAllocation(state, step);
     for (auto _ : state) step();
 }
 

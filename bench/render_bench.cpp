@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 
+#include "allocations.h"
 #include "comparison.h"
 #include "engine/engine.h"
 #include "engine/platform/window.h"
@@ -35,6 +36,7 @@ void DrawSprites(benchmark::State& state) {
         Object::Create("sprite", Vec3(place.x, 0, place.y / camera->Slant.y))->Add<SpriteRenderer>()->Sprite = sprite;
     }
     engine.Frame(true);
+    ExpectNoAllocation(state, [&] { engine.Frame(true); });
     for (auto _ : state) engine.Frame(true);
     if (Rendering::DrawCalls() > MostDrawCalls) state.SkipWithError("too many draw calls");
 }

@@ -1,3 +1,4 @@
+#include "allocations.h"
 #include "comparison.h"
 #include "engine/engine.h"
 #include "engine/scene/component.h"
@@ -16,6 +17,7 @@ void FrameOfComponents(benchmark::State& state) {
     Engine engine({});
     for (int i = 0; i < ComponentCount; ++i) Object::Create("idle")->Add<Idle>();
     engine.Frame();
+    ExpectNoAllocation(state, [&] { engine.Frame(); });
     for (auto _ : state) engine.Frame();
 }
 

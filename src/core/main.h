@@ -11,6 +11,8 @@
 
 namespace vh {
 
+class PlayerOtherData;
+
 /// A component that derives from this turns the cursor into a question mark over its object's colliders.
 class CursorTarget {
 protected:
@@ -36,6 +38,12 @@ public:
     static Asset<Sprite> PoisonUIWeaponIcon() { return Required->PoisonIcon; }
     static Asset<Sprite> ElectricUIWeaponIcon() { return Required->ElectricIcon; }
     static Asset<Sprite> IceUIIcon() { return Required->IceIcon; }
+
+    /// Whether a player's hit on another player counts: in an area that allows fights, on someone else who is alive
+    /// and of no guild or of another guild.
+    static bool WillPVPHit(const PlayerOtherData& attacker, const PlayerOtherData& defender);
+    /// Whether a player's hit on an object counts: always on an enemy, on a player as `WillPVPHit` says, else never.
+    static bool ShouldHitObject(const PlayerOtherData& attacker, const Node& defender);
 
     /// Where a player who dies in this scene comes back to life.
     std::uint32_t RespawnArea() const { return My_RespawnArea; }

@@ -5,6 +5,7 @@
 #include "core/helpers/utils.h"
 #include "core/main.h"
 #include "core/stats/all_stats.h"
+#include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 
 namespace vh {
@@ -35,6 +36,7 @@ void DirectStart::LoadRow() {
 }
 
 void DirectStart::JoinArea(const DatabaseObject& row) {
+    if (const Ref<PlayerStatsEquips> sheet = Get<PlayerStatsEquips>()) sheet->DataLoaded(row);
     RowLoadedDispatcher.Raise(row);
     Require<NetworkService>()->ConnectToArea(Utils::Area(), {}, {this, LogError});
 }

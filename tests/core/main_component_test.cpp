@@ -1,9 +1,12 @@
 #include "core/main.h"
 
 #include "core/helpers/wall_ground_checker.h"
+#include "core/stats/all_stats.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/rendering.h"
+#include "player/social/player_other_data.h"
+#include "player/stats/player_stats_equips.h"
 #include "support/test_game.h"
 
 namespace vh {
@@ -94,6 +97,38 @@ TEST_F(MainTest, TheFrontCameraAlternatesOnlyWithTransparencyOn) {
     Game.RunFrames();
     EXPECT_NE(front->IsEnabled(), wasOn);
     EXPECT_EQ(front->Size, Camera::Main()->Size);
+}
+
+TEST(MainHitRules, PlayersFightOnlyWhereTheyMayAndNeverTheirGuild) {
+    test::TestGame game;
+    game.AddContent(R"(<Bundle><Scene name="Area 4"/><Scene name="Area 1"/></Bundle>)");
+    const Operation<> tables = AllStats::LoadAllStats();
+    ASSERT_TRUE(game.WaitUntil([&] { return AllStats::AreAllStatsLoaded(); }));
+    game.LoadScene("Area 4");
+    const auto player = [&](const char* name) {
+        const Ref<Object> made = game.Make(
+            fmt::format(R"(<Object name="{}" tag="Player"><PlayerStatsEquips/><PlayerOtherData/></Object>)", name));
+        made->KeepAcrossScenes();
+        made->Get<PlayerStatsEquips>()->SetHealth(10);
+        return made->Get<PlayerOtherData>();
+    };
+    const auto ada = player("Ada"), bob = player("Bob");
+    const Ref<Object> crab = game.Make(R"(<Object name="crab" tag="Enemy"/>)"), rock = game.Make("<Object/>");
+    EXPECT_TRUE(Main::WillPVPHit(*ada, *bob));
+    EXPECT_FALSE(Main::WillPVPHit(*ada, *ada));
+    bob->SetGuild("Owls");
+    EXPECT_TRUE(Main::ShouldHitObject(*ada, *bob));
+    ada->SetGuild("Owls");
+    EXPECT_FALSE(Main::ShouldHitObject(*ada, *bob));
+    EXPECT_TRUE(Main::ShouldHitObject(*ada, *crab));
+    EXPECT_FALSE(Main::ShouldHitObject(*ada, *rock));
+    bob->SetGuild("");
+    bob->Get<PlayerStatsEquips>()->SetHealth(0);
+    EXPECT_FALSE(Main::WillPVPHit(*ada, *bob)) << "The dead are left alone.";
+    bob->Get<PlayerStatsEquips>()->SetHealth(5);
+    EXPECT_TRUE(Main::WillPVPHit(*ada, *bob));
+    game.LoadScene("Area 1");
+    EXPECT_FALSE(Main::WillPVPHit(*ada, *bob));
 }
 
 TEST(WallGroundChecker, FindsGroundJustBelowButNotWater) {

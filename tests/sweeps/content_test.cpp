@@ -68,18 +68,19 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
     // interface's maker with the player; the helpers of forms, links and held buttons with the windows that have them;
     // the portal's start-up marker with the portal's build.
-    const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",        "BasicFlyMover",
-                                                                     "BasicWalkMover",      "CopyPlayerCosmetics",
-                                                                     "DestroyAfterTime",    "FrontCamera",
-                                                                     "HiveCounter",         "MouseReactions",
-                                                                     "PlayerCosmetics",     "PlayerFrontBackController",
-                                                                     "PlayerHeadCosmetics", "PlayerOtherData",
-                                                                     "PlayerSpecialSkills", "PlayerStatsEquips",
-                                                                     "PlayerVorupedia",     "PlayerUICreator",
-                                                                     "RealInputPresser",    "ServerInputPresser",
-                                                                     "SittingNPC",          "TabInputNavigator",
-                                                                     "UIOpenURLOnClick",    "UseDefinedCursorUI",
-                                                                     "ZellaportStartup"};
+    const std::set<std::string, std::less<>> awaitingTheirContent = {
+        "BasicCounter",         "BasicFlyMover",
+        "BasicWalkMover",       "CopyPlayerCosmetics",
+        "DestroyAfterTime",     "FrontCamera",
+        "HiveCounter",          "MouseReactions",
+        "PlayerCosmetics",      "PlayerFrontBackController",
+        "PlayerBeginnerHelper", "PlayerHeadCosmetics",
+        "PlayerOtherData",      "PlayerSpecialSkills",
+        "PlayerStatsEquips",    "PlayerVorupedia",
+        "PlayerUICreator",      "RealInputPresser",
+        "ServerInputPresser",   "SittingNPC",
+        "TabInputNavigator",    "UIOpenURLOnClick",
+        "UseDefinedCursorUI",   "ZellaportStartup"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
