@@ -1,7 +1,33 @@
 #include "engine/scene/component.h"
+#include "world/areas/time_and_light.h"
+#include "world/camera/camera_auto_adjust_size.h"
+#include "world/camera/camera_follow_object.h"
+#include "world/cutscenes/intro_menu.h"
+#include "world/effects/turn_color.h"
+#include "world/sound/carry_over_music_loop.h"
+#include "world/sound/change_music_on_trigger.h"
+#include "world/sound/music_reducer.h"
+#include "world/sound/sound_trigger.h"
 
 namespace vh {
 
-void RegisterWorldComponents(ComponentRegistry& registry) { (void)registry; }
+void RegisterWorldComponents(ComponentRegistry& registry) {
+    registry.Add<CameraAutoAdjustSize>();
+    registry.Add<CameraFollowObject>();
+    registry.Add<CameraTweenIn>();
+    registry.Add<CarryOverMusicLoop>();
+    registry.Add<ChangeMusicOnTrigger>();
+    registry.Add<FadeMusicTrigger>();
+    registry.Add<IntroMenu>();
+    registry.Add<MusicReducer>();
+    registry.Add<OneShotPlayer>();
+    registry.Add<RandomizeAudioSource>();
+    registry.Add<RandomizeAudioSourceStart>();
+    registry.Add<SoundMaterial>();
+    registry.Add<SoundTrigger>();
+    registry.Add<SpacePodCutscene>();
+    registry.Add<TimeAndLight>();
+    registry.Add<TurnColor>();
+}
 
 }  // namespace vh

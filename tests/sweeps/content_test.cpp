@@ -65,22 +65,22 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
-    // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
-    // interface's maker with the player; the helpers of forms, links and held buttons with the windows that have them;
-    // the portal's start-up marker with the portal's build.
-    const std::set<std::string, std::less<>> awaitingTheirContent = {
-        "BasicCounter",         "BasicFlyMover",
-        "BasicWalkMover",       "CopyPlayerCosmetics",
-        "DestroyAfterTime",     "FrontCamera",
-        "HiveCounter",          "MouseReactions",
-        "PlayerCosmetics",      "PlayerFrontBackController",
-        "PlayerBeginnerHelper", "PlayerHeadCosmetics",
-        "PlayerOtherData",      "PlayerSpecialSkills",
-        "PlayerStatsEquips",    "PlayerVorupedia",
-        "PlayerUICreator",      "RealInputPresser",
-        "ServerInputPresser",   "SittingNPC",
-        "TabInputNavigator",    "UIOpenURLOnClick",
-        "UseDefinedCursorUI",   "ZellaportStartup"};
+    // The enemy, its statistics and the tick counters come with the enemies' templates, the hit flash with those who
+    // are hit; the interface's maker, the movers and the player's parts with the player; the helpers of forms, links
+    // and held buttons with the windows that have them; the portal's start-up marker with the portal's build.
+    const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",        "BasicFlyMover",
+                                                                     "BasicWalkMover",      "CopyPlayerCosmetics",
+                                                                     "DestroyAfterTime",    "Enemy",
+                                                                     "EnemyInfo",           "HiveCounter",
+                                                                     "MouseReactions",      "PlayerBeginnerHelper",
+                                                                     "PlayerCosmetics",     "PlayerFrontBackController",
+                                                                     "PlayerHeadCosmetics", "PlayerOtherData",
+                                                                     "PlayerSpecialSkills", "PlayerStatsEquips",
+                                                                     "PlayerVorupedia",     "PlayerUICreator",
+                                                                     "RealInputPresser",    "ServerInputPresser",
+                                                                     "SittingNPC",          "TabInputNavigator",
+                                                                     "TurnColor",           "UIOpenURLOnClick",
+                                                                     "UseDefinedCursorUI",  "ZellaportStartup"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
