@@ -3,6 +3,7 @@
 #include "player/input/server_input_presser.h"
 #include "player/looks/copy_player_cosmetics.h"
 #include "player/looks/player_front_back_controller.h"
+#include "player/looks/player_username_text.h"
 #include "player/looks/sitting_npc.h"
 #include "player/movement/basic_fly_mover.h"
 #include "player/movement/basic_walk_mover.h"
@@ -22,6 +23,7 @@ void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<PlayerSpecialSkills>();
     registry.Add<CopyPlayerCosmetics>();
     registry.Add<SittingNPC>();
+    registry.Add<PlayerUsernameText>();
     registry.Add<BasicFlyMover>();
     registry.Add<BasicWalkMover>();
     registry.Add<PlayerBeginnerHelper>();

@@ -15,7 +15,9 @@ constexpr std::string_view Dances = "dances", EmojiPack = "emoji pack";
 
 void InputServerReporter::OnStart() {
     TheService = Require<NetworkService>();
-    InputReader = Require<InputPresser>();
+    InputReader = Get<InputPresser>();
+    // A session without a body, such as one that only signs in, has nothing to report.
+    if (!InputReader) return SetEnabled(false);
     InputPresser& presser = *InputReader;
     presser.JumpPressedDispatcher.Add(this, [this] { Report("Jum", 1); });
     presser.AttackChangedDispatcher.Add(this, [this](bool down) { ReportPress("Att", down); });

@@ -81,7 +81,7 @@ TEST_F(StartUpScenario, ANewAccountChoosesItsCharacter) {
     Game.TypeInto("email", "wren@example.org");
     const ExpectedError noIntroYet("Opening Cutscene", ExpectedError::Need::Maybe);
     Game.Click("create account");
-    ASSERT_TRUE(Game.WaitUntil([&] { return Status() == "Error loading intro scene." || !Object::Find("status"); }));
+    ASSERT_TRUE(Game.WaitUntil([&] { return !Object::Find("status") || Status() == "Error loading intro scene."; }));
 }
 
 TEST_F(StartUpScenario, AForgottenPasswordIsReplaced) {

@@ -65,22 +65,29 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
-    // The enemy, its statistics and the tick counters come with the enemies' templates, the hit flash with those who
-    // are hit; the interface's maker, the movers and the player's parts with the player; the helpers of forms, links
-    // and held buttons with the windows that have them; the portal's start-up marker with the portal's build.
-    const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",        "BasicFlyMover",
-                                                                     "BasicWalkMover",      "CopyPlayerCosmetics",
-                                                                     "DestroyAfterTime",    "Enemy",
-                                                                     "EnemyInfo",           "HiveCounter",
-                                                                     "MouseReactions",      "PlayerBeginnerHelper",
-                                                                     "PlayerCosmetics",     "PlayerFrontBackController",
-                                                                     "PlayerHeadCosmetics", "PlayerOtherData",
-                                                                     "PlayerSpecialSkills", "PlayerStatsEquips",
-                                                                     "PlayerVorupedia",     "PlayerUICreator",
-                                                                     "RealInputPresser",    "ServerInputPresser",
-                                                                     "SittingNPC",          "TabInputNavigator",
-                                                                     "TurnColor",           "UIOpenURLOnClick",
-                                                                     "UseDefinedCursorUI",  "ZellaportStartup"};
+    // The enemy, its statistics and the tick counters come with the enemies' templates; the helpers of forms, links
+    // and held buttons with the windows that have them; the movers, pressers and social parts with the players'
+    // templates; the doll's own components with the story's figures; the portal's start-up marker with its build.
+    const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",
+                                                                     "Enemy",
+                                                                     "EnemyInfo",
+                                                                     "HiveCounter",
+                                                                     "MouseReactions",
+                                                                     "TabInputNavigator",
+                                                                     "UIOpenURLOnClick",
+                                                                     "UseDefinedCursorUI",
+                                                                     "RealInputPresser",
+                                                                     "ServerInputPresser",
+                                                                     "BasicWalkMover",
+                                                                     "BasicFlyMover",
+                                                                     "PlayerBeginnerHelper",
+                                                                     "PlayerOtherData",
+                                                                     "PlayerVorupedia",
+                                                                     "CopyPlayerCosmetics",
+                                                                     "PlayerCosmetics",
+                                                                     "PlayerHeadCosmetics",
+                                                                     "SittingNPC",
+                                                                     "ZellaportStartup"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))

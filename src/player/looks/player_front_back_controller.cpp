@@ -7,6 +7,8 @@
 #include "engine/base/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
+#include "player/input/input_presser.h"
+#include "player/movement/basic_walk_mover.h"
 
 namespace vh {
 
@@ -16,6 +18,8 @@ constexpr float HatAheadOfHead = 0.01f;
 constexpr float HairBehindHat = 0.005f;
 constexpr float LeftSleeveAhead = 0.01f, RightSleeveAhead = 0.02f;
 constexpr float ShieldAhead = 0.05f;
+/// How far the stick must lean away or toward the viewer to turn the doll.
+constexpr float TurningLean = 0.25f;
 
 /// The name of the sprite a renderer shows, without the folder prefix and "(Clone)"; empty for none.
 std::string PlainSpriteName(const SpriteRenderer* renderer) {
@@ -73,6 +77,8 @@ void PlayerFrontBackController::OnCreate() {
 }
 
 void PlayerFrontBackController::OnStart() {
+    InputReader = Get<InputPresser>();
+    WalkMover = Get<BasicWalkMover>();
     HandTypePrefix = LeftArm && LeftArm->Sprite && Contains(LeftArm->Sprite->Name(), "alien") ? "alien " : "";
 }
 
@@ -141,6 +147,13 @@ void PlayerFrontBackController::RestoreFrontDepths() {
 }
 
 bool PlayerFrontBackController::IsDrawn() const { return HeadTop ? HeadTop->IsVisible() : IsOnScreen(*this); }
+
+void PlayerFrontBackController::OnFrame() {
+    if (!m_SetDirectionForMoveInput || !InputReader || !WalkMover || !WalkMover->CanMove || !IsDrawn()) return;
+    const float lean = InputReader->MovementValue().y;
+    if (lean > TurningLean) SetFacingDir(FacingDirection::Back);
+    if (lean < -TurningLean) SetFacingDir(FacingDirection::Front);
+}
 
 void PlayerFrontBackController::OnLateFrame() {
     if (!IsDrawn()) return;

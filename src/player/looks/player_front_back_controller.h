@@ -34,6 +34,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnLateFrame() override;
 
     /// Whether the head is drawn; invisible dolls neither turn with movement nor re-order their parts.

@@ -9,7 +9,7 @@
 #include "core/stats/all_stats.h"
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
-#include "engine/scene/fields.h"
+#include "player/movement/basic_walk_mover.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 
@@ -47,7 +47,10 @@ const std::array<std::array<SkillFamily, 3>, 5>& ClassSkills() {
 
 }  // namespace
 
-void PlayerSpecialSkills::OnCreate() { PStats = Get<PlayerStatsEquips>(); }
+void PlayerSpecialSkills::OnCreate() {
+    PStats = Get<PlayerStatsEquips>();
+    if (const Ref<BasicWalkMover> mover = Get<BasicWalkMover>()) OriginalMaxMoveVel = mover->MaxMoveVel;
+}
 
 void PlayerSpecialSkills::OnStart() {
     if (const Ref<NetworkService> primary = NetworkService::PrimaryService()) {
@@ -121,7 +124,20 @@ void PlayerSpecialSkills::CheckForDualWieldPro() {
     animator->SetFloat("dualWieldSpeedMult", applies ? GetSkillVal1Output("dual wield pro") + 1 : 1);
 }
 
-void PlayerSpecialSkills::OnChanged() { CheckForDualWieldPro(); }
+void PlayerSpecialSkills::SetMaxMoveSpeed() {
+    const Ref<BasicWalkMover> mover = Get<BasicWalkMover>();
+    if (!mover || !PStats) return;
+    float factor = 1;
+    if (PStats->PrimaryWeaponClassType() == ClassType::Warrior) {
+        factor += GetSkillVal2Output("stone man") + GetSkillVal2Output("brick man") + GetSkillVal2Output("fitness");
+    }
+    mover->MaxMoveVel = OriginalMaxMoveVel * factor;
+}
+
+void PlayerSpecialSkills::OnChanged() {
+    SetMaxMoveSpeed();
+    CheckForDualWieldPro();
+}
 
 void PlayerSpecialSkills::LoadStoredRow() {
     const Ref<NetworkService> service = Get<NetworkService>();

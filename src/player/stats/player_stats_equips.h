@@ -156,11 +156,20 @@ private:
     bool OnMissOrReflectMessage(const Message& m, bool reflect);
     bool OnCosmeticMessage(const Message& m);
     bool OnRevivedMessage(const Message& m);
+    void ShowDamage(const Message& m, std::int32_t damage);
     void OnDamaged(std::int32_t damage, std::uint32_t healthBefore);
     void DoDeathStuff();
     void LevelUp();
     /// Empties an equipment slot and takes its item from the inventory.
     void LoseEquipped(const std::string& item, void (PlayerStatsEquips::*setter)(const std::string&));
+
+    // What the verdicts look like, for players on screen.
+    bool IsShown() const;
+    void PlaySound(const Asset<Sound>& clip);
+    /// A floating word or number, placed relative to the player.
+    void FloatText(std::string text, Color colour, Vec3 offset, float scale = 1, float fontSize = 0);
+    void PlaceEffect(const AssetReference<Template>& effect, Vec3 offset);
+    void FlashBody(Color colour);
 
     /// Raises the events of an equipment slot that the doll has just redrawn, when its item changed.
     void EquipChanged(const std::string& previous, const std::string& value, bool isWeapon);
