@@ -49,6 +49,15 @@ TEST(ShellLook, TheDisplayAndItsWindowsAtEverySize) {
         touch->TheObject()->Child("extras/emotes")->SetActive(true);
         game.RunSeconds(0.5);
         game.Screenshot(BuildFolder() / fmt::format("shell_touch_{}x{}.png", size.x, size.y));
+        touch->TheObject()->DestroyObject();
+
+        for (const char* window : {"OptionsMenu", "MapMenu"}) {
+            Instantiate(window, Placement(root->TheObject()));
+            game.RunSeconds(0.5);
+            game.Hover(window == std::string_view("MapMenu") ? "marker 1" : "high");
+            game.Screenshot(BuildFolder() / fmt::format("shell_{}_{}x{}.png", window, size.x, size.y));
+            Object::Find(window)->DestroyObject();
+        }
     }
 }
 
