@@ -2,8 +2,11 @@
 
 #include "backend/message.h"
 #include "core/counters.h"
+#include "core/helpers/byte_array_helper.h"
 #include "engine/base/lists.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/fields.h"
+#include "player/stats/player_stats_equips.h"
 #include "session/master_client.h"
 #include "session/network_service.h"
 #include "session/object_snapshot.h"
@@ -20,12 +23,14 @@ bool ConcernsTheArea(std::string_view type) {
 /// A shared object of the scene by name; never a player, so that nobody is moved by a name that he chose.
 Ref<Object> FindWorldObject(const std::string& name) {
     for (const Ref<Object>& object : Object::FindAllNamed(name)) {
-        if (!object->Has<NetworkService>()) return object;
+        if (!object->Has<PlayerStatsEquips>() && !object->Has<NetworkService>()) return object;
     }
     return nullptr;
 }
 
 }  // namespace
+
+VH_DESCRIBE(MessageHandler, Component, RemotePlayer_asset)
 
 void MessageHandler::OnCreate() {
     if (!*Primary) *Primary = this;
@@ -45,6 +50,12 @@ bool MessageHandler::OnMessage(const Message& message) {
         Chosen();
     } else if (type == "unchosen") {
         Unchosen();
+    } else if (type == "pJoin") {
+        PlayerJoined(message);
+    } else if (type == "pLeft") {
+        PlayerLeft(message.GetString(0));
+    } else if (type == "pD") {
+        ApplyPositions(message);
     } else if (type == "oD") {
         ApplySnapshot(message);
     } else {
@@ -70,6 +81,28 @@ void MessageHandler::Chosen() {
 void MessageHandler::Unchosen() {
     m_IsMasterClient = false;
     if (const Ref<MasterClient> master = Get<MasterClient>()) master->DestroyComponent();
+}
+
+void MessageHandler::PlayerJoined(const Message& message) {
+    if (PlayerStatsEquips::FindPlayer(message.GetString(0)) || !RemotePlayer_asset) return;
+    Instantiate(RemotePlayer_asset.Address)->Require<PlayerStatsEquips>()->MessageDataLoaded(message);
+}
+
+void MessageHandler::PlayerLeft(const std::string& name) {
+    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::FindPlayer(name);
+    if (player && !player->IsLocal()) player->DestroyObject();
+}
+
+void MessageHandler::ApplyPositions(const Message& message) {
+    ByteReader reader(message.GetByteArray(0));
+    while (!reader.AtEnd()) {
+        const auto length = reader.Read<std::uint8_t>();
+        const std::string name = ByteArrayHelper::ReadString(reader, length);
+        Vec3 position{0};
+        for (int axis = 0; axis < 3; ++axis) position[axis] = ByteArrayHelper::ReadShort(reader) / 100.0f;
+        const Ref<PlayerStatsEquips> player = PlayerStatsEquips::FindPlayer(name);
+        if (player && !player->IsLocal()) player->SetPosition(position);
+    }
 }
 
 void MessageHandler::ApplySnapshot(const Message& message) {

@@ -25,12 +25,20 @@ public:
     /// Handles what was kept, in the order in which it came.
     void ReleaseHeldMessages();
 
+    void Describe(Members& members) override;
+
+    /// The others in the area are made from this.
+    AssetReference<Template> RemotePlayer_asset;
+
 private:
     void OnCreate() override;
     void OnStart() override;
 
     void Chosen();
     void Unchosen();
+    void PlayerJoined(const Message& message);
+    static void PlayerLeft(const std::string& name);
+    static void ApplyPositions(const Message& message);
     void ApplySnapshot(const Message& message);
     static void Apply(const ObjectSnapshot& entry);
 

@@ -82,6 +82,44 @@ TEST_F(ServerRooms, RelaysReachTheOthersOnly) {
     EXPECT_THAT(ada.Take(), IsEmpty());
 }
 
+TEST_F(ServerRooms, FriendsHearOfEachOtherComingAndGoing) {
+    server.AddCharacter("Cy");
+    server.WriteRow("PlayerOtherData", "Bob", {{"friends", "Ada"}});
+    std::optional<BareClient> ada(std::in_place, server, "Ada");
+    BareClient bob(server, "Bob", 2);
+    EXPECT_THAT(bob.Take("fLogOn"), ElementsAre(Message("fLogOn", "Ada")));
+    for (const char* name : {"Bob", "Ada", "Nobody", "Bob", "Cy"}) ada->Send("addFriend", name);
+    EXPECT_THAT(ada->Take("fLogOn"), ElementsAre(Message("fLogOn", "Bob")));
+    ada->Send("reFriend", "Cy");
+    EXPECT_EQ(server.ReadRow("PlayerOtherData", "Ada").Text("friends"), "Bob");
+    ada.reset();
+    EXPECT_THAT(bob.Take(), ElementsAre(Message("fLogOff", "Ada")));
+}
+
+TEST_F(ServerRooms, EveryoneInTheRoomLearnsWhoOwnsACoinMagnet) {
+    server.WriteRow("WalletUsers", "Ada", {{"items", "dances,coin magnet"}});
+    BareClient ada(server, "Ada");
+    EXPECT_THAT(ada.Take("hasCMag"), ElementsAre(Message("hasCMag", "Ada")));
+    BareClient bob(server, "Bob");
+    EXPECT_THAT(bob.Take("hasCMag"), ElementsAre(Message("hasCMag", "Ada")));
+    EXPECT_THAT(ada.Take("hasCMag"), IsEmpty());
+}
+
+TEST_F(ServerRooms, OnlyThePlayerAskedToTradeCanAnswer) {
+    server.AddCharacter("Cy");
+    BareClient ada(server, "Ada"), bob(server, "Bob"), cy(server, "Cy", 2);
+    bob.Send("tradeReqAcc", "Ada");
+    ada.Send("tradeReqTo", "Cy");
+    ada.Send("tradeReqTo", "Ada");
+    ada.Take();
+    ada.Send("tradeReqTo", "Bob");
+    EXPECT_THAT(bob.Take("tradeWith"), ElementsAre(Message("tradeWith", "Ada")));
+    bob.Send("tradeReqDec", "Ada");
+    bob.Send("tradeReqAcc", "Ada");
+    EXPECT_THAT(ada.Take(), ElementsAre(Message("tradeReqDec", "Bob")));
+    EXPECT_THAT(cy.Take("tradeWith"), IsEmpty());
+}
+
 TEST_F(ServerRooms, AFailedRequestLeavesNoTrace) {
     server.Run([](World& world) {
         world.On("gamble", [](Player& player, const Message& message) {

@@ -2,29 +2,26 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "shell/account/account_recovery_menu.h"
 #include "shell/character/character_creation_menu.h"
 #include "shell/startup/main_menu.h"
 #include "support/test_server.h"
+#include "world/cutscenes/intro_menu.h"
 
 namespace vh::test {
 namespace {
 
 /// The game from its first scene, against the local server.
 struct StartUpScenario : testing::Test {
-    StartUpScenario() {
-        Server.Serve(Game);
-        Game.AddContent(R"(<Scene name="Assets/Scenes/area1">
-            <Object name="Camera" position="4.7 3 0"><Camera/><Main/></Object>
-            <Object name="ground" position="4.7 1 13.4"><BoxCollider Size="20 1 8"/></Object>
-        </Scene>)");
-    }
+    StartUpScenario() { Server.Serve(Game); }
 
     /// Through the first screen, until the menu has made the player's object.
     void OpenMainMenu() {
         Game.LoadScene("Start");
         ASSERT_TRUE(Game.WaitUntil([] { return NetworkService::PrimaryService() && !Object::Find("loading"); }));
+        ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Scenes::Find("Assets/Scenes/MMenu Landscape")); }));
     }
 
     std::string Status() { return Object::Find("status")->Get<Label>()->Text(); }
@@ -79,9 +76,27 @@ TEST_F(StartUpScenario, ANewAccountChoosesItsCharacter) {
     Game.TypeInto("username", "Wren");
     Game.TypeInto("password", "open sesame");
     Game.TypeInto("email", "wren@example.org");
-    const ExpectedError noIntroYet("Opening Cutscene", ExpectedError::Need::Maybe);
     Game.Click("create account");
-    ASSERT_TRUE(Game.WaitUntil([&] { return !Object::Find("status") || Status() == "Error loading intro scene."; }));
+    ASSERT_TRUE(Game.WaitUntil([] { return static_cast<bool>(Object::FindOfType<IntroMenu>()); }));
+    const TextMap& signUp = Object::FindOfType<IntroMenu>()->SignUpParams;
+    EXPECT_EQ(*signUp.Find("username"), "Wren");
+    EXPECT_EQ(*signUp.Find("class"), "2");
+    EXPECT_EQ(*signUp.Find("hair"), "1");
+    EXPECT_EQ(*signUp.Find("beard"), "1");
+    EXPECT_EQ(PlayerStatsEquips::Player1()->Weapon(), "toy wand");
+
+    ASSERT_TRUE(Game.RunUntil([] { return Object::Find("Continue") != nullptr; }, 30));
+    Game.Click("Continue");
+    ASSERT_TRUE(Game.WaitUntil([] { return static_cast<bool>(Object::FindOfType<SpacePodCutscene>()); }));
+    ASSERT_TRUE(Game.RunUntil([] { return Object::Find("Continue") != nullptr; }, 30));
+    Game.Click("Continue");
+    Game.RunSeconds(0.5);
+    Game.Screenshot(BuildFolder() / "space_pod.png");
+    ASSERT_TRUE(InRoom("1"));
+    ASSERT_TRUE(Game.WaitUntil([] { return Scenes::Active()->Name() == "Assets/Scenes/area1"; }));
+    Game.RunSeconds(1);
+    Game.Screenshot(BuildFolder() / "new_hero_in_the_village.png");
+    EXPECT_EQ(Server.ReadRow("PlayerObjects", "Wren").Text("weap"), "toy wand");
 }
 
 TEST_F(StartUpScenario, AForgottenPasswordIsReplaced) {

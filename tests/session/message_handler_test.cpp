@@ -2,7 +2,9 @@
 
 #include "backend/backend_fixture.h"
 #include "core/counters.h"
+#include "core/helpers/byte_array_helper.h"
 #include "engine/physics/rigid_body.h"
+#include "player/stats/player_stats_equips.h"
 #include "session/master_client.h"
 #include "session/network_service.h"
 #include "session/object_snapshot.h"
@@ -10,7 +12,24 @@
 namespace vh::test {
 namespace {
 
+Message JoinOf(std::string_view name, Vec3 position) {
+    return Message("pJoin", name, position, Vec3(0), "none", "toy bow", 20u, 20, 0u, 0, 0u, 1u, 1u, 5u, 1u, 1u, 1u,
+                   "none", "none", "none", "none", "none", 120u, 0u, Bytes{1, 0, 0, 0, 0, 0}, "", 1u);
+}
+
+Bytes PositionEntry(std::string_view name, std::int16_t x, std::int16_t y, std::int16_t z) {
+    Bytes bytes{static_cast<std::uint8_t>(name.size())};
+    ByteArrayHelper::AddString(bytes, name);
+    for (const std::int16_t each : {x, y, z}) ByteArrayHelper::AddShort(bytes, each);
+    return bytes;
+}
+
 struct WorldMessages : BackendFixture {
+    WorldMessages() {
+        Game.AddContent(R"(<Object name="Test Remote Player"><PlayerStatsEquips/></Object>)");
+        Handler->RemotePlayer_asset = "Test Remote Player";
+    }
+
     void Connect() {
         Caught<Ref<Client>> client;
         Network->ConnectToBackend(client, {});
@@ -24,7 +43,8 @@ struct WorldMessages : BackendFixture {
     }
     bool Offer(const Message& message) { return Handler->OnMessage(message); }
 
-    Ref<Object> Player = Game.Make(R"(<Object name="Ada"><NetworkService/><MessageHandler/></Object>)");
+    Ref<Object> Player =
+        Game.Make(R"(<Object name="Ada"><NetworkService/><PlayerStatsEquips/><MessageHandler/></Object>)");
     Ref<NetworkService> Network = Player->Get<NetworkService>();
     Ref<MessageHandler> Handler = Player->Get<MessageHandler>();
 };
@@ -42,6 +62,49 @@ TEST_F(WorldMessages, TheServerChoosesAndUnchoosesTheMasterClient) {
     EXPECT_FALSE(Handler->IsMasterClient());
     EXPECT_FALSE(Player->Has<MasterClient>());
     EXPECT_FALSE(Offer(Message("chat", "Ada", "hi")));
+}
+
+TEST_F(WorldMessages, PlayersComeMoveAndGoByTheRegistry) {
+    Game.RunFrames();
+    EXPECT_TRUE(Offer(JoinOf("Bob", {1, 2, 3})));
+    EXPECT_TRUE(Offer(JoinOf("Bob", {9, 9, 9})));
+    EXPECT_TRUE(Offer(JoinOf("Ada", {9, 9, 9})));
+    Game.RunFrames();
+    ASSERT_EQ(PlayerStatsEquips::AllPlayers().size(), 2u);
+    const Ref<PlayerStatsEquips> bob = PlayerStatsEquips::FindPlayer("Bob");
+    EXPECT_EQ(bob->Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(Player->Position(), Vec3(0));
+
+    const auto impostor = Game.Make(R"(<Object name="Bob"/>)");
+    Bytes entries = PositionEntry("Nobody", 1, 1, 1);
+    for (const auto& entry : {PositionEntry("Ada", 100, 100, 100), PositionEntry("Bob", 450, -200, 1340)}) {
+        entries.insert(entries.end(), entry.begin(), entry.end());
+    }
+    EXPECT_TRUE(Offer(Message("pD", entries)));
+    EXPECT_EQ(bob->Position(), Vec3(4.5f, -2, 13.4f));
+    EXPECT_EQ(Player->Position(), Vec3(0));
+    EXPECT_EQ(impostor->Position(), Vec3(0));
+
+    EXPECT_TRUE(Offer(Message("pLeft", "Ada")));
+    EXPECT_TRUE(Offer(Message("pLeft", "Nobody")));
+    EXPECT_TRUE(Offer(Message("pLeft", "Bob")));
+    Game.RunFrames();
+    EXPECT_TRUE(Player);
+    EXPECT_TRUE(impostor);
+    EXPECT_FALSE(bob);
+}
+
+TEST_F(WorldMessages, WorldMessagesWaitWhileTheAreaLoads) {
+    Game.RunFrames();
+    Handler->HoldUntilReleased();
+    EXPECT_TRUE(Offer(JoinOf("Bob", {1, 2, 3})));
+    EXPECT_FALSE(Offer(Message("chat", "Bob", "hi")));
+    Offer(Message("chosen"));
+    EXPECT_TRUE(Handler->IsMasterClient());
+    Game.RunFrames();
+    EXPECT_FALSE(PlayerStatsEquips::FindPlayer("Bob"));
+    Handler->ReleaseHeldMessages();
+    EXPECT_TRUE(PlayerStatsEquips::FindPlayer("Bob"));
 }
 
 TEST(ObjectSnapshot, LaysOutAnEntryByteForByte) {

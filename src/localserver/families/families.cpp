@@ -9,11 +9,13 @@ void AddFamilies(World& world) {
     AddAppearance(world);
     AddCharacterCreation(world);
     AddChat(world);
+    AddCoinMagnet(world);
     AddEquipment(world);
     AddFriends(world);
     AddProgress(world);
     AddRankings(world);
     AddStoryFlags(world);
+    AddTrades(world);
     AddVitals(world);
 }
 

@@ -11,12 +11,14 @@ void AddFamilies(World& world);
 void AddAppearance(World& world);
 void AddCharacterCreation(World& world);
 void AddChat(World& world);
+void AddCoinMagnet(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
 void AddPresence(World& world);
 void AddProgress(World& world);
 void AddRankings(World& world);
 void AddStoryFlags(World& world);
+void AddTrades(World& world);
 void AddVitals(World& world);
 
 }  // namespace vh::server

@@ -24,6 +24,8 @@
 #include "shell/character/character_creation_menu.h"
 #include "shell/hud/main_ui.h"
 #include "shell/startup/start_up_checks.h"
+#include "world/areas/time_and_light.h"
+#include "world/sound/carry_over_music_loop.h"
 
 namespace vh {
 namespace {
@@ -86,6 +88,7 @@ void MainMenu::OnStart() {
         Audio::SetVolume(0);
     } else if (audio == 1) {
         if (const auto music = Camera::Main() ? Camera::Main()->Get<AudioSource>() : nullptr) music->Stop();
+        CarryOverMusicLoop::SetMusicOn(false);
     }
     Run(WaitForAssets());
     StartServerQueries();
@@ -120,8 +123,9 @@ void MainMenu::PlayerMade(const Ref<Object>& player) {
     if (const auto input = player->Get<InputMaps>()) input->SetEnabled(false);
     P1Service_component = player->Require<NetworkService>();
     LoadingText_txt->Parent()->DestroyObject();
-    Scenes::Add("Assets/Scenes/MMenu Landscape").Then(this, [] {
+    Scenes::Add("Assets/Scenes/MMenu Landscape").Then(this, [this] {
         if (const auto root = MainUI::TheMainUI()) root->ForceUpdateQualityShaders();
+        if (const auto sun = Object::FindOfType<TimeAndLight>()) sun->SetOverlay(LowQualityDarknessOverlay);
     });
 }
 

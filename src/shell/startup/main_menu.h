@@ -14,6 +14,7 @@ namespace vh {
 class AccountRecoveryMenu;
 class Button;
 class CharacterCreationMenu;
+struct CharacterChoices;
 class Client;
 class InputField;
 class Label;
@@ -69,6 +70,7 @@ private:
     void PlayerObjectLoaded(const DatabaseObject& row);
     void RememberAccount();
     void EnterIntro();
+    static void StartIntro(const Ref<Object>& player, const CharacterChoices& choices);
     void EnterArea(std::uint32_t area, const TextMap& joinData);
     void JoinArea(std::uint32_t area, const TextMap& joinData);
     void JoinedArea();

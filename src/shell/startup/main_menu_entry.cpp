@@ -16,6 +16,8 @@
 #include "shell/hud/main_ui.h"
 #include "shell/startup/main_menu.h"
 #include "shell/startup/start_up_checks.h"
+#include "world/camera/camera_follow_object.h"
+#include "world/cutscenes/intro_menu.h"
 
 namespace vh {
 namespace {
@@ -25,6 +27,14 @@ constexpr std::uint32_t VillageArea = 1;
 
 void SetInputEnabled(const Ref<Object>& player, bool enabled) {
     if (const auto input = player->Get<InputMaps>()) input->SetEnabled(enabled);
+}
+
+template <class T>
+Ref<T> FindInScene(const Ref<Scene>& scene) {
+    for (const Ref<Object>& root : scene->Roots()) {
+        if (const auto found = root->FindInChildren<T>()) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -65,10 +75,35 @@ void MainMenu::PlayerObjectLoaded(const DatabaseObject& row) {
 }
 
 void MainMenu::EnterIntro() {
+    // The menu and its character window go with the scene, so their choices travel with the player's object.
+    const CharacterChoices choices = CharCreateMenu ? CharCreateMenu->Choices() : CharacterChoices{};
+    const Ref<Object> player = Player1;
     const Ref<Label> status = ErrorText;
-    Scenes::Load("Assets/Scenes/Opening Cutscene").Otherwise(Player1.Pointer(), [status] {
-        if (status) status->SetText("Error loading intro scene.");
-    });
+    Scenes::Load("Assets/Scenes/Opening Cutscene")
+        .Then(player.Pointer(), [player, choices](const Ref<Scene>&) { StartIntro(player, choices); })
+        .Otherwise(player.Pointer(), [status] {
+            if (status) status->SetText("Error loading intro scene.");
+        });
+}
+
+void MainMenu::StartIntro(const Ref<Object>& player, const CharacterChoices& choices) {
+    if (const auto intro = Object::FindOfType<IntroMenu>()) {
+        intro->SignUpParams = {{"username", player->Name()},
+                               {"class", std::to_string(choices.Class)},
+                               {"hair", std::to_string(choices.HairStyle)},
+                               {"hColor", std::to_string(choices.HairColor)},
+                               {"eyes", std::to_string(choices.Eyes)},
+                               {"skin", std::to_string(choices.Skin)},
+                               {"head", std::to_string(choices.HeadType)},
+                               {"beard", std::to_string(choices.BeardStyle)}};
+    }
+    if (const auto sheet = player->Get<PlayerStatsEquips>()) {
+        sheet->SetBeginningStuff(
+            static_cast<WeaponStat::ClassType>(choices.Class), static_cast<VisualOnlyStat::HairType>(choices.HairStyle),
+            static_cast<VisualOnlyStat::HairColorName>(choices.HairColor),
+            static_cast<VisualOnlyStat::Eyes>(choices.Eyes), static_cast<VisualOnlyStat::SkinColor>(choices.Skin),
+            static_cast<VisualOnlyStat::HeadType>(choices.HeadType));
+    }
 }
 
 void MainMenu::EnterArea(std::uint32_t area, const TextMap& joinData) {
@@ -78,6 +113,7 @@ void MainMenu::EnterArea(std::uint32_t area, const TextMap& joinData) {
             .Then(this,
                   [this, area, joinData, menuCamera](const Ref<Scene>& scene) {
                       if (menuCamera) menuCamera->DestroyObject();
+                      if (const auto follow = FindInScene<CameraFollowObject>(scene)) follow->SetTarget(Player1);
                       Scenes::SetActive(scene);
                       if (Utils::FindArea() == VillageArea) Player1->SetPosition(VillageStartPoint);
                       JoinArea(area, joinData);
