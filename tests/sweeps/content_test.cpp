@@ -66,13 +66,30 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
     // The tick counters come with the enemies that use them; the helpers of forms, links and held buttons with the
-    // windows that have them; the movers, pressers and social parts with the players' templates; the doll's own
-    // components with the story's figures.
-    const std::set<std::string, std::less<>> awaitingTheirContent = {
-        "BasicCounter",         "HiveCounter",      "MouseReactions",     "TabInputNavigator",   "UIOpenURLOnClick",
-        "UseDefinedCursorUI",   "RealInputPresser", "ServerInputPresser", "BasicWalkMover",      "BasicFlyMover",
-        "PlayerBeginnerHelper", "PlayerOtherData",  "PlayerVorupedia",    "CopyPlayerCosmetics", "PlayerCosmetics",
-        "PlayerHeadCosmetics",  "SittingNPC"};
+    // windows that have them; the movers, pressers, animation, emotes and social parts with the players' templates;
+    // the doll's own components with the story's figures.
+    const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",
+                                                                     "HiveCounter",
+                                                                     "MouseReactions",
+                                                                     "TabInputNavigator",
+                                                                     "UIOpenURLOnClick",
+                                                                     "UseDefinedCursorUI",
+                                                                     "RealInputPresser",
+                                                                     "ServerInputPresser",
+                                                                     "BasicWalkMover",
+                                                                     "BasicFlyMover",
+                                                                     "Emojis",
+                                                                     "PlayerActions",
+                                                                     "PlayerAnimatorController",
+                                                                     "PlayerLegsController",
+                                                                     "WhipAnimator",
+                                                                     "PlayerBeginnerHelper",
+                                                                     "PlayerOtherData",
+                                                                     "PlayerVorupedia",
+                                                                     "CopyPlayerCosmetics",
+                                                                     "PlayerCosmetics",
+                                                                     "PlayerHeadCosmetics",
+                                                                     "SittingNPC"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
