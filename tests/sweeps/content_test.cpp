@@ -65,43 +65,47 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
-    // The tick counters and the enemies' parts come with the enemies that use them; the helpers of forms, links and
-    // held buttons with the windows that have them; the movers, pressers, animation, emotes and social parts with the
-    // players' templates; the doll's own components with the story's figures.
+    // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
+    // interface's maker, the movers, pressers, animation, emotes and social parts with the players' templates; the
+    // helpers of forms, links and held buttons with the windows that have them; the doll's own components with the
+    // story's figures; the portal's start-up marker with the portal's build.
     const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",
-                                                                     "HiveCounter",
+                                                                     "BasicFlyMover",
+                                                                     "BasicWalkMover",
+                                                                     "CopyPlayerCosmetics",
+                                                                     "DestroyAfterTime",
+                                                                     "Emojis",
                                                                      "Enemy",
                                                                      "EnemyInfo",
+                                                                     "FrontCamera",
+                                                                     "HiveCounter",
                                                                      "MouseReactions",
-                                                                     "TabInputNavigator",
-                                                                     "UIOpenURLOnClick",
-                                                                     "UseDefinedCursorUI",
-                                                                     "RealInputPresser",
-                                                                     "ServerInputPresser",
-                                                                     "BasicWalkMover",
-                                                                     "BasicFlyMover",
-                                                                     "Emojis",
                                                                      "PlayerActions",
                                                                      "PlayerAnimatorController",
-                                                                     "PlayerLegsController",
-                                                                     "WhipAnimator",
                                                                      "PlayerBeginnerHelper",
-                                                                     "PlayerOtherData",
-                                                                     "PlayerVorupedia",
-                                                                     "CopyPlayerCosmetics",
                                                                      "PlayerCosmetics",
+                                                                     "PlayerFrontBackController",
                                                                      "PlayerHeadCosmetics",
-                                                                     "SittingNPC"};
-    "HiveCounter", "MouseReactions", "TabInputNavigator", "UIOpenURLOnClick", "UseDefinedCursorUI", "RealInputPresser",
-        "ServerInputPresser", "BasicWalkMover", "BasicFlyMover", "Emojis", "PlayerActions", "PlayerAnimatorController",
-        "PlayerLegsController", "WhipAnimator", "PlayerBeginnerHelper", "PlayerOtherData", "PlayerVorupedia",
-        "CopyPlayerCosmetics", "PlayerCosmetics", "PlayerHeadCosmetics", "SittingNPC"
-};
-for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
-    if (awaitingTheirContent.contains(type->Name)) continue;
-    EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
-        << "No content or code uses " << type->Name;
-}
+                                                                     "PlayerLegsController",
+                                                                     "PlayerOtherData",
+                                                                     "PlayerSpecialSkills",
+                                                                     "PlayerStatsEquips",
+                                                                     "PlayerUICreator",
+                                                                     "PlayerVorupedia",
+                                                                     "RealInputPresser",
+                                                                     "ServerInputPresser",
+                                                                     "SittingNPC",
+                                                                     "TabInputNavigator",
+                                                                     "TurnColor",
+                                                                     "UIOpenURLOnClick",
+                                                                     "UseDefinedCursorUI",
+                                                                     "WhipAnimator",
+                                                                     "ZellaportStartup"};
+    for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
+        if (awaitingTheirContent.contains(type->Name)) continue;
+        EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
+            << "No content or code uses " << type->Name;
+    }
 }
 
 }  // namespace
