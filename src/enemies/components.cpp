@@ -1,7 +1,11 @@
-#include "engine/scene/component.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_info.h"
 
 namespace vh {
 
-void RegisterEnemiesComponents(ComponentRegistry& registry) { (void)registry; }
+void RegisterEnemiesComponents(ComponentRegistry& registry) {
+    registry.Add<Enemy>();
+    registry.Add<EnemyInfo>();
+}
 
 }  // namespace vh

@@ -1,4 +1,5 @@
 #include "session/direct_start.h"
+#include "session/input_server_reporter.h"
 #include "session/message_handler.h"
 #include "session/network_service.h"
 #include "session/position_sender.h"
@@ -7,6 +8,7 @@ namespace vh {
 
 void RegisterSessionComponents(ComponentRegistry& registry) {
     registry.Add<DirectStart>();
+    registry.Add<InputServerReporter>();
     registry.Add<MessageHandler>();
     registry.Add<NetworkService>();
     registry.Add<PositionSender>();

@@ -1,8 +1,12 @@
 #include "session/message_handler.h"
 
 #include "backend/message.h"
+#include "core/asset_loader_extensions.h"
 #include "core/counters.h"
 #include "core/helpers/byte_array_helper.h"
+#include "core/helpers/utils.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_info.h"
 #include "engine/base/lists.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/fields.h"
@@ -26,6 +30,11 @@ Ref<Object> FindWorldObject(const std::string& name) {
         if (!object->Has<PlayerStatsEquips>() && !object->Has<NetworkService>()) return object;
     }
     return nullptr;
+}
+
+/// Whether an enemy of that name may come into the active scene: it must be of that area, and not there yet.
+bool EnemyBelongsHere(std::string_view name, std::uint8_t area) {
+    return Utils::FindArea() == area && !Utils::FindObjectWithTagByName("Enemy", name);
 }
 
 }  // namespace
@@ -56,6 +65,8 @@ bool MessageHandler::OnMessage(const Message& message) {
         PlayerLeft(message.GetString(0));
     } else if (type == "pD") {
         ApplyPositions(message);
+    } else if (type == "e") {
+        SpawnEnemy(message);
     } else if (type == "oD") {
         ApplySnapshot(message);
     } else {
@@ -103,6 +114,26 @@ void MessageHandler::ApplyPositions(const Message& message) {
         const Ref<PlayerStatsEquips> player = PlayerStatsEquips::FindPlayer(name);
         if (player && !player->IsLocal()) player->SetPosition(position);
     }
+}
+
+void MessageHandler::SpawnEnemy(const Message& message) {
+    const std::string name = message.GetString(0);
+    const std::string address = EnemiesFolder + ToTitleCase(message.GetString(1));
+    const Vec3 position = message.GetVec3(2), velocity = message.GetVec3(5);
+    const std::int32_t counter = message.GetInt(8), health = message.GetInt(9);
+    const std::uint8_t area = message.GetByte(10);
+    if (!EnemyBelongsHere(name, area)) return;
+    // The kinds are content; one that the content lacks has nothing to show.
+    if (!Assets::Exists<Template>(address)) return Log::Info("There is no enemy template \"{}\".", address);
+    const auto made = [=](const Ref<Object>& enemy) {
+        // Another spawn of that name, or a change of area, may have come while the template was loading.
+        if (!EnemyBelongsHere(name, area)) return enemy->DestroyObject();
+        if (const Ref<BasicCounter> ticks = enemy->Get<BasicCounter>()) ticks->Counter = Wrap<std::int16_t>(counter);
+        if (const Ref<EnemyInfo> info = enemy->Get<EnemyInfo>()) info->SetCurrentHP(health);
+        if (const Ref<Enemy> kind = enemy->Get<Enemy>()) kind->Init(name);
+        if (const Ref<RigidBody> body = enemy->Get<RigidBody>()) body->SetVelocity(velocity);
+    };
+    InstantiateAsync(this, AssetReference<Template>(address), Placement(position, NoRotation), made);
 }
 
 void MessageHandler::ApplySnapshot(const Message& message) {

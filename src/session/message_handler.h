@@ -29,6 +29,8 @@ public:
 
     /// The others in the area are made from this.
     AssetReference<Template> RemotePlayer_asset;
+    /// Where the templates of the enemy kinds are, each named after its kind in title case.
+    static constexpr const char* EnemiesFolder = "Assets/World Prefabs/Enemies/";
 
 private:
     void OnCreate() override;
@@ -39,6 +41,7 @@ private:
     void PlayerJoined(const Message& message);
     static void PlayerLeft(const std::string& name);
     static void ApplyPositions(const Message& message);
+    void SpawnEnemy(const Message& message);
     void ApplySnapshot(const Message& message);
     static void Apply(const ObjectSnapshot& entry);
 

@@ -1,4 +1,5 @@
 #include "engine/scene/component.h"
+#include "world/areas/portal.h"
 #include "world/areas/time_and_light.h"
 #include "world/camera/camera_auto_adjust_size.h"
 #include "world/camera/camera_follow_object.h"
@@ -21,6 +22,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<IntroMenu>();
     registry.Add<MusicReducer>();
     registry.Add<OneShotPlayer>();
+    registry.Add<Portal>();
     registry.Add<RandomizeAudioSource>();
     registry.Add<RandomizeAudioSourceStart>();
     registry.Add<SoundMaterial>();

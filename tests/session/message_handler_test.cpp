@@ -3,6 +3,9 @@
 #include "backend/backend_fixture.h"
 #include "core/counters.h"
 #include "core/helpers/byte_array_helper.h"
+#include "core/stats/all_stats.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_info.h"
 #include "engine/physics/rigid_body.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/master_client.h"
@@ -105,6 +108,43 @@ TEST_F(WorldMessages, WorldMessagesWaitWhileTheAreaLoads) {
     EXPECT_FALSE(PlayerStatsEquips::FindPlayer("Bob"));
     Handler->ReleaseHeldMessages();
     EXPECT_TRUE(PlayerStatsEquips::FindPlayer("Bob"));
+}
+
+Message SpawnOf(std::string_view name, std::string_view kind, std::uint8_t area) {
+    return Message("e", name, kind, Vec3(1, 2, 3), Vec3(0, 4, 0), 40000, 9, area);
+}
+
+TEST_F(WorldMessages, EnemiesSpawnOnceFromTheirKindsTemplateInTheirOwnArea) {
+    Game.AddContent(R"(<Bundle>
+      <Object name="Crab" address="Assets/World Prefabs/Enemies/Crab" tag="Enemy">
+        <RigidBody UseGravity="false"/><BasicCounter/><EnemyInfo/><Enemy/>
+      </Object>
+      <Scene name="area3"/> <Scene name="area4"/>
+    </Bundle>)");
+    Player->KeepAcrossScenes();
+    Game.LoadScene("area3");
+    ASSERT_TRUE(Game.RunUntil([] { return AllStats::AreAllStatsLoaded() || (AllStats::LoadAllStats(), false); }));
+    for (const auto& spawn : {SpawnOf("crab7", "crab", 3), SpawnOf("crab7", "crab", 3), SpawnOf("crab8", "crab", 4),
+                              SpawnOf("ghost", "no such kind", 3)}) {
+        EXPECT_TRUE(Offer(spawn));
+    }
+    Game.RunFrames(3);
+    const auto enemies = Object::FindAllWithTag("Enemy");
+    ASSERT_EQ(enemies.size(), 1u);
+    const Ref<Object> crab = enemies.front();
+    EXPECT_EQ(crab->Name(), "crab7");
+    EXPECT_NEAR(crab->Position().y, 2.2, 0.1) << "It has risen for a few steps.";
+    EXPECT_EQ(crab->Get<RigidBody>()->Velocity(), Vec3(0, 4, 0));
+    EXPECT_NEAR(crab->Get<BasicCounter>()->Counter, Wrap<std::int16_t>(40000), 3);
+    EXPECT_EQ(crab->Get<EnemyInfo>()->CurrentHP(), 9);
+    EXPECT_EQ(crab->Get<EnemyInfo>()->EnemyType(), "crab");
+    EXPECT_THROW(crab->Get<Enemy>()->Init("again"), GameError);
+
+    Offer(SpawnOf("crab9", "crab", 3));
+    Game.LoadScene("area4");
+    Game.RunFrames(3);
+    EXPECT_TRUE(Object::FindAllWithTag("Enemy").empty()) << "It must not land in the next area.";
+    EXPECT_NEAR(Enemy::GetSceneEnemyPosition("crab7").x, 1, 1e-5) << "The dead are found where they fell.";
 }
 
 TEST(ObjectSnapshot, LaysOutAnEntryByteForByte) {

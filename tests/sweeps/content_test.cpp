@@ -66,15 +66,15 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
     // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
-    // interface's maker, the movers, pressers, animation, emotes and social parts with the players' templates; the
-    // helpers of forms, links and held buttons with the windows that have them; the doll's own components with the
-    // story's figures.
+    // interface's maker with the player; the helpers of forms, links and held buttons with the windows that have them.
     const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",
                                                                      "BasicFlyMover",
                                                                      "BasicWalkMover",
                                                                      "CopyPlayerCosmetics",
                                                                      "DestroyAfterTime",
                                                                      "Emojis",
+                                                                     "Enemy",
+                                                                     "EnemyInfo",
                                                                      "FrontCamera",
                                                                      "HiveCounter",
                                                                      "MouseReactions",

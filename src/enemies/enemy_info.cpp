@@ -1,0 +1,23 @@
+#include "enemies/enemy_info.h"
+
+#include "core/stats/all_stats.h"
+#include "engine/base/text.h"
+
+namespace vh {
+
+void EnemyInfo::OnCreate() {
+    m_EnemyType = ToLower(ReplaceAll(Name(), "(Clone)", ""));
+    if (!AllStats::AreAllStatsLoaded()) return;
+    const EnemyStat& stats = AllStats::GetEnemyStats(m_EnemyType);
+    m_TotalHP = stats.HP;
+    m_Power = stats.Power;
+    m_Defense = stats.Def;
+    m_CurrentHP = Truncate<std::int32_t>(m_TotalHP);
+}
+
+void EnemyInfo::SetCurrentHP(std::int32_t value) {
+    m_CurrentHP = std::clamp<std::int64_t>(value, 0, m_TotalHP);
+    HealthChangedDispatcher.Raise();
+}
+
+}  // namespace vh

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "core/stats/event_flags.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/template.h"
+
+namespace vh {
+
+/// The gate to another area. It may open only at certain hours of the game clock, only after a story flag, only for
+/// holders of the "portal booth", or only for one who gives up an item, and it may say why it stays shut.
+class Portal final : public Component {
+public:
+    /// Places a traveller in front of the portal, and on his first arrival through it plays its story scene.
+    static void SpawnFromPortal(Portal& portal, Node& traveller, bool shouldTriggerCutscene);
+    /// In front of the portal to the lowest area; with no portal at all the traveller stays where he is.
+    static void SpawnFromLowestPortal(Node& traveller);
+    /// The portal's hours, as decimal hours of the game clock; 0 at either end is always open.
+    static bool IsOpenAt(float openTime, float closeTime, float hour);
+
+    std::uint32_t AreaTo() const { return My_AreaTo; }
+    const std::string& UniqueIdentifier() const { return My_UniqueIdentifier; }
+
+    AssetReference<Template> NPCChat_asset, LoadMenu_asset, PortalBoothEffect_asset;
+    std::uint32_t My_AreaTo = 0;
+    std::string My_UniqueIdentifier;
+    float DelayAreaLoad = 0;
+    float ExtraSpawnDistance = 0;
+    bool IsPortalBooth = false;
+    float OpenTime = 0, CloseTime = 0;
+    std::uint32_t ClosedDialogueID = 0;
+    std::string ClosedDialogueHeader;
+    EventFlags::Flags OnlyWorkIfEventSet = EventFlags::Flags::Empty;
+    std::uint32_t DialogueWhenEventNotSet = 0;
+    std::string DialogueHeader;
+    std::string RequiredItem;
+    std::string CutScene;
+    EventFlags::Flags OnlyPlaySceneIfEventNotSet = EventFlags::Flags::Empty;
+    float CutSceneDelay = 1;
+
+    void Describe(Members& members) override;
+
+private:
+    void OnCreate() override;
+
+    static constexpr float SpawnMargin = 1.5f;
+
+    Ref<Collider> TheCollider;
+};
+
+}  // namespace vh

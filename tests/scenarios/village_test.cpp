@@ -1,0 +1,72 @@
+#include "engine/render/camera.h"
+#include "engine/ui/input_field.h"
+#include "player/stats/player_stats_equips.h"
+#include "screens/chat/chat_handler.h"
+#include "session/message_handler.h"
+#include "session/network_service.h"
+#include "support/test_server.h"
+#include "world/camera/camera_follow_object.h"
+
+namespace vh::test {
+namespace {
+
+/// Two players in the village, each in a game of his own, against the real local server.
+struct Village : testing::Test {
+    Village() {
+        setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
+        for (const char* name : {"Ada", "Bob"}) Server.AddCharacter(name);
+        Enter(AdaGame, "Ada", "4.7 2 13.4");
+        Enter(BobGame, "Bob", "6.2 2 13");
+    }
+    ~Village() override { unsetenv("VORUNHALE_PASSWORD"); }
+
+    void Enter(TestGame& game, const std::string& name, const std::string& position) {
+        Server.Serve(game);
+        game.MakeCurrent();
+        game.LoadScene("Assets/Scenes/area1");
+        const auto player = game.Make(fmt::format(
+            R"(<Object name="{}" extends="Local Player" position="{}"><DirectStart/></Object>)", name, position));
+        ASSERT_TRUE(game.WaitUntil([&] { return NetworkService::IsPrimaryConnected(); }));
+        Camera::Main()->Get<CameraFollowObject>()->SetTarget(player);
+    }
+    /// Whom the game's player sees, by name.
+    static bool Sees(TestGame& game, const char* name) {
+        game.MakeCurrent();
+        return static_cast<bool>(PlayerStatsEquips::FindPlayer(name));
+    }
+    static Ref<ChatHandler> ChatOf(TestGame& game) {
+        game.MakeCurrent();
+        return Object::FindOfType<ChatHandler>();
+    }
+
+    TestServer Server;
+    TestGame AdaGame, BobGame;
+};
+
+TEST_F(Village, TwoPlayersMeetTalkAndPart) {
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return Sees(AdaGame, "Bob") && Sees(BobGame, "Ada"); }));
+    AdaGame.MakeCurrent();
+    EXPECT_TRUE(MessageHandler::PrimaryMessageHandler()->IsMasterClient());
+
+    BobGame.MakeCurrent();
+    BobGame.RunSeconds(ChatHandler::SendInterval);
+    const auto bobsChat = ChatOf(BobGame);
+    ASSERT_TRUE(bobsChat);
+    bobsChat->ChatInput_txt->SetText("Hello, Ada!");
+    bobsChat->ReturnPressed("Hello, Ada!");
+    ASSERT_TRUE(AdaGame.WaitUntil([&] {
+        const auto chat = ChatOf(AdaGame);
+        return chat && !chat->ChatMessages().empty() && chat->ChatMessages().back() == "Bob: Hello, Ada!";
+    }));
+    AdaGame.MakeCurrent();
+    AdaGame.RunFrames(3);
+    EXPECT_TRUE(Object::FindWithTag("TalkBubble"));
+    AdaGame.Screenshot(BuildFolder() / "village_two_players.png");
+
+    BobGame.MakeCurrent();
+    NetworkService::PrimaryService()->GracefullyDisconnect();
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return !Sees(AdaGame, "Bob"); }));
+}
+
+}  // namespace
+}  // namespace vh::test
