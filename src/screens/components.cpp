@@ -1,6 +1,11 @@
 #include "engine/scene/component.h"
 #include "screens/chat/chat_handler.h"
 #include "screens/chat/debug_menu.h"
+#include "screens/items/item_colorizer.h"
+#include "screens/items/item_info_menu.h"
+#include "screens/items/item_menu.h"
+#include "screens/items/ui_item.h"
+#include "screens/items/ui_item_box.h"
 
 namespace vh {
 
@@ -8,6 +13,11 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<ChatHandler>();
     registry.Add<DebugMenu>();
     registry.Add<TalkBubble>();
+    registry.Add<UIItem>();
+    registry.Add<UIItemBox>();
+    registry.Add<ItemColorizer>();
+    registry.Add<ItemMenu>();
+    registry.Add<ItemInfoMenu>();
 }
 
 }  // namespace vh

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/items/item_menu.h"
 #include "session/network_service.h"
 #include "shell/character/character_menu.h"
 #include "shell/hud/main_ui.h"
@@ -152,7 +153,11 @@ void PlayerUIHandler::CreateCharacterMenu() {
         if (player) window->Require<CharacterMenu>()->Init(player);
     });
 }
-void PlayerUIHandler::CreateItemMenu() { OpenWindow(ItemMenu_asset); }
+void PlayerUIHandler::CreateItemMenu() {
+    OpenWindow(ItemMenu_asset, [player = Player](const Ref<Object>& window) {
+        if (player) window->Require<ItemMenu>()->Init(player, ItemMenu::ItemMenuMode::MANAGE);
+    });
+}
 void PlayerUIHandler::CreateFriendMenu() { OpenWindow(FriendMenu_asset); }
 void PlayerUIHandler::CreateMapMenu() { OpenWindow(MapMenu_asset); }
 void PlayerUIHandler::CreateOptionsMenu() { OpenWindow(OptionsMenu_asset); }

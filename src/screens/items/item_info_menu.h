@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/audio/sound.h"
+#include "engine/scene/component.h"
+
+namespace vh {
+
+class Button;
+class Label;
+class UIItem;
+class UiImage;
+class WeaponStat;
+class DefensiveStat;
+
+/// The details of one item type: its picture and name, its statistics with arrows that compare it with what the local
+/// player wears, its description, and the buttons that the window it was opened from allows.
+class ItemInfoMenu final : public Component {
+public:
+    enum class MenuModeType {
+        OWNED,
+        SELL,
+        BUY,
+        DISPLAY,
+        TRADE,
+        SHARPEN,
+        /// Selling one's own item into a bargain bin.
+        BARGAIN_BIN_BUY,
+        VENDOR_SELL,
+        VENDOR_BUY,
+        BANK
+    };
+
+    /// Once, right after creation.
+    void Init(const std::string& item, MenuModeType mode);
+
+    const std::string& ItemToDisplay() const { return m_ItemToDisplay; }
+    /// Rebuilds the whole window for the item.
+    void SetItemToDisplay(const std::string& item);
+    MenuModeType MenuMode() const { return m_MenuMode; }
+
+    /// Shows the buttons of the mode.
+    void UpdateMenu();
+    /// Hides the arrow when the values are equal; otherwise a green arrow up or a red one down, with the difference.
+    static void ToggleArrow(UiImage& arrow, Label& arrowText, std::uint32_t currentValue, std::uint32_t selectedValue);
+
+    Asset<Sound> Equip_sound, UnEquip_sound, Denied_sound, Drop_sound, Buy_sound;
+    Ref<Label> Stats_txt, Desc_txt;
+    Ref<UIItem> Item;
+    Ref<UiImage> Arrow, Arrow2, Arrow3, Arrow4, Arrow5, Arrow6, ArrowSecondary;
+    Ref<Label> Arrow_txt, Arrow2_txt, Arrow3_txt, Arrow4_txt, Arrow5_txt, Arrow6_txt, ArrowSecondary_txt;
+    Ref<Button> Sell_btn, SellAll_btn, Vend_btn, Buy_btn, Buy10_btn, Buy100_btn, Equip_btn, Drop_btn, UnEquip_btn,
+        Equip2_btn, Use_btn, Trade_btn, Decline_btn, Store_btn;
+
+    void Describe(Members& members) override;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void Refresh() { SetItemToDisplay(m_ItemToDisplay); }
+
+    std::string ArmorText(const DefensiveStat& armor);
+    std::string WeaponText(const WeaponStat& weapon);
+    void HideArrow(UiImage& arrow, Label& text);
+    void HideAllArrows();
+    /// The sell price in this window's mode, in coins.
+    std::uint32_t SellPrice() const;
+    bool ShowsOffHandButton() const;
+
+    MenuModeType m_MenuMode = MenuModeType::DISPLAY;
+    std::string m_ItemToDisplay;
+    bool InitCalled = false;
+};
+
+}  // namespace vh

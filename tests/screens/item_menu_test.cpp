@@ -1,0 +1,186 @@
+#include "screens/items/item_menu.h"
+
+#include "core/main.h"
+#include "core/stats/all_stats.h"
+#include "engine/render/screen.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "player/skills/player_special_skills.h"
+#include "player/stats/player_stats_equips.h"
+#include "screens/items/item_info_menu.h"
+#include "screens/items/ui_item.h"
+#include "screens/items/ui_item_box.h"
+#include "session/network_service.h"
+#include "shell/hud/main_ui.h"
+#include "shell/hud/player_ui_handler.h"
+#include "support/test_game.h"
+
+namespace vh::test {
+namespace {
+
+using InfoMode = ItemInfoMenu::MenuModeType;
+
+/// The local player with the real tables and drawings, under the real interface root and display.
+struct ItemWindowsTest : testing::Test {
+    ItemWindowsTest() {
+        AllStats::LoadNow();
+        Game.Make(R"(<Object name="camera"><Camera Background="#5d7f4a"/><Main/></Object>)");
+        EXPECT_TRUE(Game.RunUntil(Main::RequiredAssetsLoaded));
+        Player = Game.Make(R"(<Object name="Ada"><NetworkService/><PlayerStatsEquips/><PlayerSpecialSkills/></Object>)")
+                     ->Require<PlayerStatsEquips>();
+        Root = Instantiate("Main UI")->Require<MainUI>();
+        Instantiate("Player HUD", Placement(Root->TheObject()));
+        Game.RunFrames();
+    }
+
+    Ref<ItemMenu> OpenInventory() {
+        Game.Click("items");
+        EXPECT_TRUE(Game.RunUntil([] { return static_cast<bool>(ItemMenu::Instance()); }));
+        Game.RunSeconds(0.5);
+        return ItemMenu::Instance();
+    }
+    static Ref<UIItemBox> Box(const Ref<ItemMenu>& menu, int number) {
+        const Ref<Object> slot = menu->ItemSection->Child(fmt::format("itembox ({})", number));
+        return slot ? slot->Require<UIItemBox>() : nullptr;
+    }
+    static int SlotCount(const Ref<ItemMenu>& menu) { return menu->ItemSection->ChildCount(); }
+    Ref<ItemInfoMenu> Details() const { return Root->TheObject()->FindInChildren<ItemInfoMenu>(); }
+    static std::string Stats(const ItemInfoMenu& details) { return details.Stats_txt->Text(); }
+
+    TestGame Game;
+    Ref<PlayerStatsEquips> Player;
+    Ref<MainUI> Root;
+};
+
+TEST_F(ItemWindowsTest, TheDisplayOpensTheInventoryDearestFirstAndASlotOpensOneDetailsWindow) {
+    Player->GiveItem("apple", 5);
+    Player->GiveItem("iron sword_s2", 1);
+    Player->GiveItem("leather vest", 1);
+    Player->SetShirt("leather vest");
+    const Ref<ItemMenu> menu = OpenInventory();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->TheObject()->Name(), "ItemMenu");
+    EXPECT_EQ(menu->Mode(), ItemMenu::ItemMenuMode::MANAGE);
+    EXPECT_EQ(SlotCount(menu), 21);
+    EXPECT_EQ(Box(menu, 1)->ItemType(), "iron sword_s2");
+    EXPECT_EQ(Box(menu, 2)->ItemType(), "leather vest");
+    EXPECT_TRUE(Box(menu, 2)->E_icon->IsActiveSelf()) << "worn";
+    EXPECT_FALSE(Box(menu, 1)->E_icon->IsActiveSelf());
+    EXPECT_EQ(Box(menu, 1)->Amount_txt->Text(), "") << "a single one shows no number";
+    EXPECT_EQ(Box(menu, 3)->ItemType(), "apple");
+    EXPECT_EQ(Box(menu, 3)->Amount_txt->Text(), "5");
+    EXPECT_EQ(Box(menu, 4)->ItemType(), "");
+    EXPECT_FALSE(Box(menu, 4)->Require<UiImage>()->CatchesPointer) << "an empty slot ignores clicks";
+
+    menu->ShowItemInfo("iron sword_s2");
+    menu->ShowItemInfo("apple");  // while the first is still loading: ignored
+    ASSERT_TRUE(Game.RunUntil([&] { return static_cast<bool>(menu->TheItemInfoMenu); }));
+    Game.RunSeconds(0.5);
+    const Ref<ItemInfoMenu> details = Details();
+    EXPECT_EQ(details, menu->TheItemInfoMenu);
+    EXPECT_EQ(details->MenuMode(), InfoMode::OWNED);
+    EXPECT_EQ(details->ItemToDisplay(), "iron sword_s2");
+    EXPECT_TRUE(Game.SeesText("iron sword"));
+    EXPECT_TRUE(details->Equip_btn->TheObject()->IsActiveSelf());
+    EXPECT_TRUE(details->Drop_btn->TheObject()->IsActiveSelf());
+    EXPECT_FALSE(details->UnEquip_btn->TheObject()->IsActiveSelf());
+    for (const Vec2 size : {Vec2(960, 540), Vec2(1920, 1080)}) {
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Game.RunFrames(2);
+        Game.Screenshot(BuildFolder() / fmt::format("items_inventory_{}x{}.png", size.x, size.y));
+    }
+    Screen::Resize(1280, 720);
+    Game.RunFrames(2);
+
+    Game.Click(*Box(menu, 2)->TheObject());
+    Game.RunSeconds(0.5);
+    EXPECT_EQ(Root->TheObject()->FindAllInChildren<ItemInfoMenu>().size(), 1u);
+    EXPECT_EQ(details->ItemToDisplay(), "leather vest");
+    EXPECT_TRUE(details->UnEquip_btn->TheObject()->IsActiveSelf());
+    EXPECT_FALSE(details->Drop_btn->TheObject()->IsActiveSelf()) << "the only one is worn";
+}
+
+TEST_F(ItemWindowsTest, SlotsComeInRowsOfSevenAlsoWhenCapacityGrowsWhileOpen) {
+    Player->MaxItemTypes = 28;
+    const Ref<ItemMenu> menu = OpenInventory();
+    EXPECT_EQ(SlotCount(menu), 28);
+    EXPECT_EQ(menu->TheObject()->Require<UiRect>()->Height(), 300 + 70);
+    Player->MaxItemTypes = 35;
+    Player->GiveItem("apple", 1);
+    Game.RunFrames();
+    EXPECT_EQ(SlotCount(menu), 35);
+    EXPECT_EQ(menu->TheObject()->Require<UiRect>()->Height(), 300 + 140);
+    EXPECT_EQ(Box(menu, 35)->ItemType(), "");
+    EXPECT_EQ(Box(menu, 1)->ItemType(), "apple");
+}
+
+TEST_F(ItemWindowsTest, PicturesSplitIntoPiecesAndCarryAnIconForEachStage) {
+    const Ref<UIItem> picture =
+        Game.Make(R"(<Object name="picture" extends="Picture"><UIItem/></Object>)")->Require<UIItem>();
+    int changes = 0;
+    picture->ItemChangedDispatcher.Add(TheRun(), [&] { ++changes; });
+    picture->SetItem("iron sword_s3");
+    picture->SetItem("iron sword_s3");
+    EXPECT_EQ(changes, 1);
+    const auto icons = [&](std::string_view kind) {
+        int count = 0;
+        for (const Ref<Object>& child : picture->TheObject()->Children()) count += child->Name().starts_with(kind);
+        return count;
+    };
+    EXPECT_EQ(icons("shine effect "), 3);
+    EXPECT_EQ(picture->TheObject()->LocalAngles().z, 45);
+    picture->SetItem("iron armor_h2_p1");
+    EXPECT_EQ(icons("shine effect "), 2);
+    EXPECT_EQ(icons("poison effect "), 2);
+    EXPECT_TRUE(picture->TheObject()->Child("arm left"));
+    EXPECT_EQ(picture->TheObject()->Child("arm left")->LocalPosition(), Vec3(-45, 0, 0));
+    EXPECT_EQ(picture->TheObject()->Child("arm right")->LocalPosition(), Vec3(45, 0, 0));
+    EXPECT_EQ(picture->TheObject()->Child("arm right")->Scale(), Vec3(-1, 1, 1));
+    EXPECT_EQ(picture->TheObject()->Child("arm right")->Require<UIItem>()->Item(), "iron armor arm back");
+    EXPECT_EQ(picture->TheObject()->LocalAngles().z, 0);
+    picture->SetItem("none");
+    EXPECT_EQ(picture->TheObject()->ChildCount(), 0) << "nothing keeps no icons and no pieces";
+    EXPECT_FALSE(picture->TheImage->Sprite);
+}
+
+TEST_F(ItemWindowsTest, DetailsTellStatisticsPricesAndComparisons) {
+    const auto open = [&](const std::string& item, InfoMode mode) {
+        const Ref<ItemInfoMenu> details =
+            Instantiate("ItemInfoMenu", Placement(Root->TheObject()))->Require<ItemInfoMenu>();
+        details->Init(item, mode);
+        Game.RunFrames();
+        return details;
+    };
+    Player->GiveItem("clamp trap", 2);
+    EXPECT_THAT(Stats(*open("clamp trap", InfoMode::SELL)), testing::EndsWith("Sell for: 3 coins</color>"));
+    EXPECT_THAT(Stats(*open("clamp trap", InfoMode::BARGAIN_BIN_BUY)), testing::EndsWith("Sell for: 4 coins</color>"));
+
+    Player->Level = 20;
+    const std::string shirt = Stats(*open("iron armor_h2_f1", InfoMode::DISPLAY));
+    EXPECT_THAT(shirt, testing::StartsWith("<b>Defense: 16</b>\nStrength: 2\n"));
+    EXPECT_THAT(shirt, testing::HasSubstr("<color=#FF3333>\nStage 1 fire resistance: 3.5%</color>"));
+    EXPECT_THAT(shirt, testing::HasSubstr("<color=#DDDDDD>\nStage 2 hardened</color>\nRequired level: "));
+
+    Player->SetWeapon("toy gun");
+    const Ref<ItemInfoMenu> gun = open("revolver", InfoMode::DISPLAY);
+    EXPECT_THAT(Stats(*gun), testing::HasSubstr("\nShots Per Minute: 150"));
+    EXPECT_EQ(gun->Arrow4_txt->Text(), "+22") << "against the toy gun's 128";
+    EXPECT_EQ(gun->Arrow_txt->Text(), "+10");
+    Player->SetWeapon("wooden shield");
+    Player->SetWeapon2("toy gun");
+    gun->SetItemToDisplay("revolver");
+    EXPECT_EQ(gun->Arrow4_txt->Text(), "+22") << "the shield does not shoot; the gun in the other hand does";
+
+    Player->SetWeapon("twig");
+    Player->SetWeapon2("none");
+    const Ref<ItemInfoMenu> hammer = open("stone hammer", InfoMode::DISPLAY);
+    EXPECT_FALSE(hammer->ArrowSecondary->TheObject()->IsActiveSelf());
+    EXPECT_FALSE(hammer->Arrow4->TheObject()->IsActiveSelf()) << "no gun";
+    EXPECT_THAT(Stats(*hammer), testing::HasSubstr("\nTwo handed"));
+}
+
+}  // namespace
+}  // namespace vh::test
