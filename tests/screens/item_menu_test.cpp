@@ -16,6 +16,7 @@
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 #include "shell/hud/player_ui_handler.h"
+#include "support/expected_error.h"
 #include "support/test_game.h"
 
 namespace vh::test {
@@ -180,6 +181,50 @@ TEST_F(ItemWindowsTest, DetailsTellStatisticsPricesAndComparisons) {
     EXPECT_FALSE(hammer->ArrowSecondary->TheObject()->IsActiveSelf());
     EXPECT_FALSE(hammer->Arrow4->TheObject()->IsActiveSelf()) << "no gun";
     EXPECT_THAT(Stats(*hammer), testing::HasSubstr("\nTwo handed"));
+}
+
+TEST_F(ItemWindowsTest, ButtonsChangeTheLocalInventoryAtOnce) {
+    const ExpectedError offline("Cannot send data while disconnected.", ExpectedError::Need::Maybe);
+    const auto open = [&](const std::string& item, InfoMode mode) {
+        const Ref<ItemInfoMenu> details =
+            Instantiate("ItemInfoMenu", Placement(Root->TheObject()))->Require<ItemInfoMenu>();
+        details->Init(item, mode);
+        Game.RunSeconds(0.5);
+        return details;
+    };
+    Player->GiveItem("iron sword", 1);
+    open("iron sword", InfoMode::OWNED);
+    Game.Click("Equip");
+    EXPECT_TRUE(Game.SeesText("Not high enough level to equip this item."));
+    Object::Find("ItemInfoMenu")->DestroyObject();
+
+    Player->GiveItem("apple", 2);
+    const Ref<ItemInfoMenu> apple = open("apple", InfoMode::OWNED);
+    Game.Click("Drop");
+    EXPECT_EQ(Player->NumItems("apple"), 1u);
+    EXPECT_TRUE(apple);
+    Game.Click("Drop");
+    Game.RunFrames();
+    EXPECT_EQ(Player->NumItems("apple"), 0u);
+    EXPECT_FALSE(apple) << "none left";
+
+    Player->Coins = 100;
+    const Ref<ItemInfoMenu> shop = open("apple", InfoMode::BUY);
+    Game.Click("Buy 10");
+    EXPECT_TRUE(Game.SeesText("You do not have enough money to purchase this item."));
+    EXPECT_EQ(Player->NumItems("apple"), 0u);
+    Game.Click("Buy");
+    EXPECT_EQ(Player->NumItems("apple"), 1u);
+    EXPECT_EQ(Player->Coins, 64);
+    shop->DestroyObject();
+
+    Player->GiveItem("clamp trap", 2);
+    const Ref<ItemInfoMenu> sale = open("clamp trap", InfoMode::SELL);
+    Game.Click("Sell All");
+    Game.RunFrames();
+    EXPECT_EQ(Player->NumItems("clamp trap"), 0u);
+    EXPECT_EQ(Player->Coins, 70);
+    EXPECT_FALSE(sale);
 }
 
 }  // namespace

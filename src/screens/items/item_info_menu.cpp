@@ -131,7 +131,8 @@ VH_DESCRIBE(ItemInfoMenu, Component, Equip_sound, UnEquip_sound, Denied_sound, D
             Desc_txt, Item, Arrow, Arrow2, Arrow3, Arrow4, Arrow5, Arrow6, ArrowSecondary, Arrow_txt, Arrow2_txt,
             Arrow3_txt, Arrow4_txt, Arrow5_txt, Arrow6_txt, ArrowSecondary_txt, Sell_btn, SellAll_btn, Vend_btn,
             Buy_btn, Buy10_btn, Buy100_btn, Equip_btn, Drop_btn, UnEquip_btn, Equip2_btn, Use_btn, Trade_btn,
-            Decline_btn, Store_btn)
+            Decline_btn, Store_btn, EquipClicked, Equip2Clicked, UnEquipClicked, DropClicked, UseClicked, BuyClicked,
+            SellClicked, SetButtonsInteractable)
 
 void ItemInfoMenu::Init(const std::string& item, MenuModeType mode) {
     if (InitCalled) throw GameError("Init() has already been called on this ItemInfoMenu.");
@@ -144,6 +145,10 @@ void ItemInfoMenu::Init(const std::string& item, MenuModeType mode) {
                                       Drop_btn, UnEquip_btn, Equip2_btn, Use_btn, Trade_btn, Decline_btn, Store_btn}) {
         Show(button, false);
     }
+    if (Equip_btn) Equip_btn->ClickedDispatcher.Add(this, &ItemInfoMenu::EquipClicked);
+    if (Equip2_btn) Equip2_btn->ClickedDispatcher.Add(this, &ItemInfoMenu::Equip2Clicked);
+    if (Sell_btn) Sell_btn->ClickedDispatcher.Add(this, [this] { SellClicked(false); });
+    if (SellAll_btn) SellAll_btn->ClickedDispatcher.Add(this, [this] { SellClicked(true); });
     SetItemToDisplay(item);
 }
 

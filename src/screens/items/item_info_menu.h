@@ -46,6 +46,22 @@ public:
     /// Hides the arrow when the values are equal; otherwise a green arrow up or a red one down, with the difference.
     static void ToggleArrow(UiImage& arrow, Label& arrowText, std::uint32_t currentValue, std::uint32_t selectedValue);
 
+    // What the buttons do to the local player's items. Each sends its request and at once applies what the server
+    // will answer to the local inventory.
+    void EquipClicked();
+    /// Into the off hand.
+    void Equip2Clicked();
+    void UnEquipClicked();
+    void DropClicked();
+    /// Eats a healing item.
+    void UseClicked();
+    /// From the shop.
+    void BuyClicked(int quantity);
+    /// To the shop: one, or all that the player holds.
+    void SellClicked(bool sellAll);
+    /// Of the buttons that a request makes wait for the server.
+    void SetButtonsInteractable(bool interactable);
+
     Asset<Sound> Equip_sound, UnEquip_sound, Denied_sound, Drop_sound, Buy_sound;
     Ref<Label> Stats_txt, Desc_txt;
     Ref<UIItem> Item;
@@ -68,6 +84,11 @@ private:
     /// The sell price in this window's mode, in coins.
     std::uint32_t SellPrice() const;
     bool ShowsOffHandButton() const;
+    /// Refuses with a red notice, and the denied sound where asked.
+    void Refuse(std::string_view words, bool withSound = false);
+    void PlaySound(const Asset<Sound>& clip) const;
+    /// Closes the window at once when the player has none of the item left.
+    void CloseWhenNoneLeft();
 
     MenuModeType m_MenuMode = MenuModeType::DISPLAY;
     std::string m_ItemToDisplay;

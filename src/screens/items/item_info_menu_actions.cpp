@@ -1,0 +1,163 @@
+#include "core/items/other_items.h"
+#include "core/items/weapon_stat.h"
+#include "core/stats/all_skills.h"
+#include "core/stats/all_stats.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/numbers.h"
+#include "engine/ui/button.h"
+#include "player/animation/player_animator_controller.h"
+#include "player/skills/player_special_skills.h"
+#include "player/stats/player_stats_equips.h"
+#include "screens/items/item_info_menu.h"
+#include "session/network_service.h"
+#include "shell/hud/main_ui.h"
+#include "shell/hud/player_ui_handler.h"
+#include "shell/menus/game_menu.h"
+
+namespace vh {
+namespace {
+
+using Mode = ItemInfoMenu::MenuModeType;
+using ClassType = WeaponStat::ClassType;
+
+constexpr Color Red{1, 0, 0, 1};
+
+void Send(const auto&... values) {
+    if (const Ref<NetworkService> service = NetworkService::PrimaryService()) service->Send(values...);
+}
+
+float SellFactor(const PlayerStatsEquips& player) {
+    const float base = AllSkills::GetSkill("gun point").BaseVal1;
+    if (player.PrimaryWeaponClassType() != ClassType::Gunman) return base;
+    const Ref<PlayerSpecialSkills> skills = player.Get<PlayerSpecialSkills>();
+    return skills ? skills->GetSkillVal1Output("gun point") : base;
+}
+
+}  // namespace
+
+void ItemInfoMenu::Refuse(std::string_view words, bool withSound) {
+    PlayerUIHandler::CreateAlert(words, Red);
+    if (withSound) PlaySound(Denied_sound);
+}
+
+void ItemInfoMenu::PlaySound(const Asset<Sound>& clip) const {
+    if (const Ref<MainUI> root = MainUI::TheMainUI(); root && clip) root->Speaker()->PlayOnce(clip);
+}
+
+void ItemInfoMenu::CloseWhenNoneLeft() {
+    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
+    if (!player || player->NumItems(ItemToDisplay()) == 0) DestroyObject();
+}
+
+void ItemInfoMenu::SetButtonsInteractable(bool interactable) {
+    for (const Ref<Button>& button :
+         {UnEquip_btn, Drop_btn, Sell_btn, Buy100_btn, Buy10_btn, Buy_btn, Equip2_btn, Equip_btn, Store_btn}) {
+        if (button) button->SetInteractable(interactable);
+    }
+}
+
+void ItemInfoMenu::EquipClicked() {
+    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
+    if (!player) return;
+    const std::string base = ItemStat::StripUpgradesFromType(ItemToDisplay());
+    const ItemStat* stats = AllStats::GetItemStats(base);
+    if (stats && player->Level < stats->RequiredLevel())
+        return Refuse("Not high enough level to equip this item.", true);
+    const auto* weapon = dynamic_cast<const WeaponStat*>(stats);
+    if (weapon && weapon->Defense == 0 && player->Weapon2() != AllStats::NONE) {
+        const bool isGun = weapon->ShootRate > 0;
+        const bool offHandIsGun = player->SecondaryWeaponClassType() == ClassType::Gunman;
+        if (isGun != offHandIsGun) Send("equip", std::string(AllStats::NONE), 0, true);
+    }
+    Send("equip", ItemToDisplay(), static_cast<int>(AllStats::GetItemKind(base)));
+    PlaySound(Equip_sound);
+    SetButtonsInteractable(false);
+}
+
+void ItemInfoMenu::Equip2Clicked() {
+    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
+    if (!player) return;
+    const auto* weapon = AllStats::GetItemStats<WeaponStat>(ItemStat::StripUpgradesFromType(ItemToDisplay()));
+    if (weapon && player->Level < weapon->RequiredLevel()) {
+        return Refuse("Not high enough level to equip this item.", true);
+    }
+    Send("equip", ItemToDisplay(), 0, true);
+    PlaySound(Equip_sound);
+}
+
+void ItemInfoMenu::UnEquipClicked() {
+    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
+    if (!player) return;
+    const auto kind = AllStats::GetItemKind(ItemStat::StripUpgradesFromType(ItemToDisplay()));
+    Send("equip", std::string(AllStats::NONE), static_cast<int>(kind), player->Weapon2() == ItemToDisplay());
+    PlaySound(UnEquip_sound);
+}
+
+void ItemInfoMenu::DropClicked() {
+    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
+    if (!player) return;
+    player->RemoveItem(ItemToDisplay(), 1);
+    Send("dropI", ItemToDisplay());
+    PlaySound(Drop_sound);
+    UpdateMenu();
+    CloseWhenNoneLeft();
+}
+
+void ItemInfoMenu::UseClicked() {
+    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
+    if (!player) return;
+    const Ref<PlayerAnimatorController> animation = player->FindInChildren<PlayerAnimatorController>();
+    if (!animation || !animation->IsInEatableAnimation()) return Refuse("Cannot use the healing item right now.");
+    if (player->Health() <= 0) return Refuse("Cannot use an item while you are dead.");
+    if (AllStats::GetItemStats<HealingItemStat>(ItemStat::StripUpgradesFromType(ItemToDisplay()))) {
+        player->RemoveItem(ItemToDisplay(), 1);
+        Send("consumeI", ItemToDisplay());
+        if (const Ref<NetworkService> service = NetworkService::PrimaryService()) {
+            service->BounceToClients("eatAnim", player->Name());
+        }
+        if (const Ref<Animator> animator = player->FindInChildren<Animator>()) animator->SetTrigger("eat food");
+        UpdateMenu();
+        if (const Ref<GameMenu> window = Get<GameMenu>()) window->StartFocusTween();
+    }
+    CloseWhenNoneLeft();
+}
+
+void ItemInfoMenu::BuyClicked(int quantity) {
+    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
+    if (!player || MenuMode() != Mode::BUY || quantity <= 0) return;
+    const ItemStat* stats = AllStats::GetItemStats(ItemToDisplay());
+    if (!stats) return;
+    if (!player->HasItems(stats->Crafting())) return Refuse("You do not have the required crafting items.");
+    const std::uint64_t price = std::uint64_t{stats->Worth()} * static_cast<std::uint64_t>(quantity);
+    if (player->Coins < 0 || static_cast<std::uint64_t>(player->Coins) < price) {
+        return Refuse("You do not have enough money to purchase this item.");
+    }
+    if (!player->CanHoldItems({ItemToDisplay()})) return Refuse("You do not have enough room in your inventory.");
+    const auto amount = static_cast<std::uint32_t>(quantity);
+    Send("buyItem", ItemToDisplay(), amount);
+    player->GiveItem(ItemToDisplay(), amount);
+    player->RemoveItem(AllStats::COIN, static_cast<std::uint32_t>(price));
+    player->RemoveItem(stats->Crafting());
+    if (const Ref<GameMenu> window = Get<GameMenu>()) window->StartFocusTween();
+    PlaySound(Buy_sound);
+}
+
+void ItemInfoMenu::SellClicked(bool sellAll) {
+    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
+    if (!player || MenuMode() != Mode::SELL) return;
+    const ItemStat* stats = AllStats::GetItemStats(ItemStat::StripUpgradesFromType(ItemToDisplay()));
+    const std::uint32_t amount = sellAll ? player->NumItems(ItemToDisplay()) : 1;
+    if (!stats || amount == 0) return;
+    const std::uint32_t worth = stats->TotalWorth(ItemToDisplay());
+    const std::uint32_t total = amount * worth;  // the server takes the product in 32 bits too
+    const auto coins = Truncate<std::uint32_t>(SellFactor(*player) * static_cast<float>(total));
+    const std::string item = ItemToDisplay();
+    Send("sellI", item, amount);
+    player->RemoveItem(item, amount);
+    player->GiveItem(AllStats::COIN, coins);
+    PlaySound(Buy_sound);
+    CloseWhenNoneLeft();
+}
+
+}  // namespace vh
