@@ -56,7 +56,8 @@ TEST_F(PlayerHUDTest, DrawsThePlayerAndFollowsItsChanges) {
     const double xp = 100.0 / OtherStatInfo::NextXP(6);
     EXPECT_EQ(Text("status/bars/xp/bar/text"), FormatUpTo(xp, 2) + "%");
     EXPECT_TRUE(Shows("emeralds")) << "from level 5";
-    EXPECT_FALSE(Shows("items")) << "there is no inventory window yet";
+    EXPECT_TRUE(Shows("items"));
+    EXPECT_FALSE(Shows("friends")) << "there is no friends window yet";
 
     Player->Level = 4;
     Player->ChangedEventDispatcher.Raise();
@@ -65,10 +66,10 @@ TEST_F(PlayerHUDTest, DrawsThePlayerAndFollowsItsChanges) {
 
 TEST_F(PlayerHUDTest, OpensOnlyTheWindowsThatTheContentHas) {
     HUD->CreateWalletMenu();
-    HUD->CreateItemMenu();
+    HUD->CreateFriendMenu();
     ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::Find("WalletMenu")); }));
     EXPECT_EQ(Object::Find("WalletMenu")->Parent(), HUD->Parent());
-    EXPECT_FALSE(Object::Find("ItemMenu"));
+    EXPECT_FALSE(Object::Find("FriendMenu"));
 }
 
 TEST_F(PlayerHUDTest, ANewEncyclopediaEntryBlinksTheButtonAndLeavesItAtRest) {
