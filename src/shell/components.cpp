@@ -1,7 +1,11 @@
 #include "engine/scene/component.h"
 #include "shell/account/account_recovery_menu.h"
 #include "shell/account/account_settings_menu.h"
+#include "shell/areas/load_menu.h"
+#include "shell/areas/revive_menu.h"
+#include "shell/character/char_menu_customizer_menu.h"
 #include "shell/character/character_creation_menu.h"
+#include "shell/character/character_menu.h"
 #include "shell/hud/main_ui.h"
 #include "shell/hud/notification.h"
 #include "shell/hud/player_ui_creator.h"
@@ -23,8 +27,12 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.Add<StartUpScene>();
     registry.Add<MainMenu>();
     registry.Add<CharacterCreationMenu>();
+    registry.Add<CharacterMenu>();
+    registry.Add<CharMenuCustomizerMenu>();
     registry.Add<AccountRecoveryMenu>();
     registry.Add<AccountSettingsMenu>();
+    registry.Add<LoadMenu>();
+    registry.Add<ReviveMenu>();
     registry.Add<ConfirmationMenu>();
     registry.Add<DragParentHandler>();
     registry.Add<GameMenu>();
