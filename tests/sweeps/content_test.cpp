@@ -68,7 +68,6 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     // The enemy, its statistics and the tick counters come with the enemies' templates; the interface's maker, the
     // movers, pressers, animation, emotes and social parts with the players' templates; the helpers of forms, links
     // and held buttons with the windows that have them; the doll's own components with the story's figures.
-    const std::set<std::string, std::less<>> awaitingTheirContent = {};
     const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",
                                                                      "BasicFlyMover",
                                                                      "BasicWalkMover",
@@ -77,10 +76,6 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "Emojis",
                                                                      "Enemy",
                                                                      "EnemyInfo",
-<<<<<<< HEAD
-=======
-                                                                     "FrontCamera",
->>>>>>> main
                                                                      "HiveCounter",
                                                                      "MouseReactions",
                                                                      "PlayerActions",
