@@ -18,8 +18,12 @@
 #include "shell/menus/tab_input_navigator.h"
 #include "shell/menus/ui_open_url_on_click.h"
 #include "shell/menus/use_defined_cursor_ui.h"
+#include "shell/options/options_menu.h"
 #include "shell/startup/main_menu.h"
 #include "shell/startup/start_up_scene.h"
+#include "shell/touch/map_menu.h"
+#include "shell/touch/mobile_ui.h"
+#include "shell/touch/zp_consent_menu.h"
 
 namespace vh {
 
@@ -37,14 +41,19 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.Add<DragParentHandler>();
     registry.Add<GameMenu>();
     registry.Add<MainUI>();
+    registry.Add<MapMenu>();
+    registry.Add<MobileUI>();
     registry.Add<MouseReactions>();
     registry.Add<Notification>();
+    registry.Add<OptionsMenu>();
     registry.Add<PlayerUICreator>();
     registry.Add<PlayerUIHandler>();
     registry.Add<ShowToolTip>();
     registry.Add<TabInputNavigator>();
     registry.Add<UIOpenURLOnClick>();
     registry.Add<UseDefinedCursorUI>();
+    registry.Add<ZP_ConsentMenu>();
+    registry.Add<ZellaportStartup>();
 }
 
 }  // namespace vh

@@ -67,7 +67,8 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     }
     // The enemy, its statistics and the tick counters come with the enemies' templates; the interface's maker, the
     // movers, pressers, animation, emotes and social parts with the players' templates; the helpers of forms, links
-    // and held buttons with the windows that have them; the doll's own components with the story's figures.
+    // and held buttons with the windows that have them; the doll's own components with the story's figures; the
+    // portal's start-up marker with the portal's build.
     const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",
                                                                      "BasicFlyMover",
                                                                      "BasicWalkMover",
@@ -97,7 +98,8 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "TurnColor",
                                                                      "UIOpenURLOnClick",
                                                                      "UseDefinedCursorUI",
-                                                                     "WhipAnimator"};
+                                                                     "WhipAnimator",
+                                                                     "ZellaportStartup"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))

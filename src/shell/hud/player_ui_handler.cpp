@@ -1,12 +1,16 @@
 #include "shell/hud/player_ui_handler.h"
 
 #include "core/asset_loader_extensions.h"
+#include "core/numbers_extensions.h"
+#include "core/stats/other_stat_info.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/time.h"
 #include "engine/platform/system_info.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "player/social/player_other_data.h"
+#include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 
@@ -18,6 +22,8 @@ constexpr double AlertSeconds = 4;
 constexpr double BlinkSeconds = 10;
 constexpr double BlinkInterval = 0.5;
 constexpr float BlinkScale = 1.5f;
+constexpr std::uint32_t LastLevelWithoutWallet = 4;
+constexpr std::uint32_t LastLevelWithoutVorupedia = 2;
 
 }  // namespace
 
@@ -32,6 +38,15 @@ void PlayerUIHandler::OnCreate() { *Instance = this; }
 
 void PlayerUIHandler::OnStart() {
     HideButtonsOfMissingWindows();
+    Player = PlayerStatsEquips::Player1();
+    RefreshGuildButton();
+    Refresh();
+    if (Player) {
+        Player->ChangedEventDispatcher.Add(this, &PlayerUIHandler::Refresh);
+        if (const Ref<PlayerOtherData> social = Player->Get<PlayerOtherData>()) {
+            social->GuildChangedDispatcher.Add(this, &PlayerUIHandler::RefreshGuildButton);
+        }
+    }
     NetworkService::NewPrimaryServiceMessageDispatcher->Add(this, &PlayerUIHandler::OnEncyclopediaEntry);
     if (SystemInfo::IsMobile()) OpenWindow(MobileUI_asset);
 }
@@ -53,6 +68,32 @@ void PlayerUIHandler::CreateAlert(std::string_view words, float r, float g, floa
 
 void PlayerUIHandler::CreateAlert(std::string_view words, Color colour) {
     if (const Ref<PlayerUIHandler> hud = Current()) hud->CreateAlert(words, colour.r, colour.g, colour.b, colour.a);
+}
+
+void PlayerUIHandler::Refresh() {
+    if (!Player) return;
+    const auto share = [](double part, double whole) { return whole > 0 ? static_cast<float>(part / whole) : 0.0f; };
+    const float health = share(Player->Health(), Player->FullTotalHealth());
+    const float mana = share(Player->MP(), Player->TotalMP);
+    const float experience = share(Player->XP, OtherStatInfo::NextXP(Player->Level + 1));
+    HPBar_transform->SetScale({health, 1, 1});
+    MPBar_transform->SetScale({mana, 1, 1});
+    XPBar_transform->SetScale({experience, 1, 1});
+    const double percent = RoundToEven<std::int64_t>(static_cast<double>(experience) * 100 * 100) / 100.0;
+    XP_text->SetText(FormatUpTo(percent, 2) + "%");
+    HP_text->SetText(fmt::format("{}/{}", Player->Health(), Player->FullTotalHealth()));
+    MP_text->SetText(fmt::format("{}/{}", Player->MP(), Player->TotalMP));
+    Level_text->SetText(fmt::format("Level: {}", Player->Level));
+    Money_text->SetText(ToCommaString(Player->Coins));
+    if (Wallet_btn) Wallet_btn->SetActive(Player->Level > LastLevelWithoutWallet && CanOpen(WalletMenu_asset));
+    if (Vorupedia_btn) {
+        Vorupedia_btn->SetActive(Player->Level > LastLevelWithoutVorupedia && CanOpen(VorupediaMenu_asset));
+    }
+}
+
+void PlayerUIHandler::RefreshGuildButton() {
+    const Ref<PlayerOtherData> social = Player ? Player->Get<PlayerOtherData>() : nullptr;
+    if (Guild_btn) Guild_btn->SetActive(social && !social->Guild().empty() && CanOpen(GuildFeaturesMenu_asset));
 }
 
 bool PlayerUIHandler::OnEncyclopediaEntry(const Message& message) {
