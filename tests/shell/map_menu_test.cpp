@@ -25,7 +25,8 @@ struct MapMenuTest : BackendFixture {
 
 TEST_F(MapMenuTest, MarksThePlayersAreaAndSizesEachAreaByItsPlayers) {
     Open("Area 5");
-    EXPECT_EQ(Map->TheObject()->FindDeepChild("you")->Position(), Marker(5)->Position());
+    Game.RunSeconds(0.5);
+    EXPECT_EQ(Map->TheObject()->FindDeepChild("you")->Position(), Marker(5)->Position()) << "once it has unrolled";
     EXPECT_THAT(Clock(), testing::MatchesRegex("Server time: [0-9]+:[0-9][0-9] [AP]M"));
 
     Game.Click("Who is playing?");

@@ -12,6 +12,7 @@
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
+#include "shell/character/character_menu.h"
 #include "shell/hud/main_ui.h"
 
 namespace vh {
@@ -142,7 +143,12 @@ void PlayerUIHandler::OpenWindow(const AssetReference<Template>& window, std::fu
     });
 }
 
-void PlayerUIHandler::CreateCharacterMenu() { OpenWindow(CharacterMenu_asset); }
+void PlayerUIHandler::CreateCharacterMenu() {
+    if (!Player || CharacterMenu::DoesCharMenuExistForPlayer(Player->Name())) return;
+    OpenWindow(CharacterMenu_asset, [player = Player](const Ref<Object>& window) {
+        if (player) window->Require<CharacterMenu>()->Init(player);
+    });
+}
 void PlayerUIHandler::CreateItemMenu() { OpenWindow(ItemMenu_asset); }
 void PlayerUIHandler::CreateFriendMenu() { OpenWindow(FriendMenu_asset); }
 void PlayerUIHandler::CreateMapMenu() { OpenWindow(MapMenu_asset); }

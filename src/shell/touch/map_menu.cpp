@@ -52,7 +52,12 @@ void MapMenu::OnStart() {
     if (area == UnmappedArea) {
         YourMarker->TheObject()->DestroyObject();
     } else if (const Ref<Object> here = area ? Marker(*area) : nullptr) {
-        YourMarker->SetPosition(here->Position());
+        // Between siblings in the map's own units, since the window is still flat as it starts to unroll.
+        if (here->Parent() == YourMarker->Parent()) {
+            YourMarker->SetLocalPosition(here->LocalPosition());
+        } else {
+            YourMarker->SetPosition(here->Position());
+        }
     } else {
         // An area that the map does not show.
         YourMarker->TheObject()->SetActive(false);
