@@ -1,9 +1,13 @@
+#include "engine/input/input_action.h"
+#include "engine/platform/system_info.h"
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_rect.h"
 #include "session/network_service.h"
 #include "shell/hud/player_ui_handler.h"
 #include "shell/menus/game_menu.h"
+#include "shell/touch/mobile_ui.h"
 #include "support/test_server.h"
 
 namespace vh::test {
@@ -60,6 +64,22 @@ TEST_F(InterfaceScenario, TheDisplayOpensTheOptionsAndTheMapInTheVillage) {
     PlayerUIHandler::CreateAlert("You can't do that here.", {1, 0, 0, 1});
     Game.RunFrames();
     EXPECT_TRUE(Game.SeesText("You can't do that here."));
+}
+
+TEST_F(InterfaceScenario, APhoneGetsTheTouchOverlay) {
+    SystemInfo::Facts().IsMobile = true;
+    EnterTheVillage();
+    ASSERT_TRUE(Game.RunUntil([] { return MobileUI::IsPresent(); }));
+    Game.Click("more");
+    Shoot("touch");
+    const Vec2 stick = Object::Find("move stick")->Child("stick")->Require<UiRect>()->ScreenRect().Center();
+    Game.TouchDown(stick);
+    Game.TouchMove(stick + Vec2(60, 0));
+    Game.RunFrames(2);
+    EXPECT_GT(ActionBoard::OfThisRun()->Tilt(Stick::Left).x, 0.5f) << "the stick tilts the gamepad's left stick";
+    Game.TouchUp(stick + Vec2(60, 0));
+    Game.RunFrames(2);
+    EXPECT_EQ(ActionBoard::OfThisRun()->Tilt(Stick::Left), Vec2(0));
 }
 
 }  // namespace

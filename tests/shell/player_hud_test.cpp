@@ -71,5 +71,24 @@ TEST_F(PlayerHUDTest, OpensOnlyTheWindowsThatTheContentHas) {
     EXPECT_FALSE(Object::Find("ItemMenu"));
 }
 
+TEST_F(PlayerHUDTest, ANewEncyclopediaEntryBlinksTheButtonAndLeavesItAtRest) {
+    const Ref<Object> button = HUD->TheObject()->Child("menu buttons/vorupedia");
+    const Vec3 rest = button->Scale();
+    const auto announce = [&] {
+        Player->Require<NetworkService>()->Dispatch(Message("voruEnemy", std::string("crab")));
+    };
+    announce();
+    bool enlarged = false;
+    for (int frame = 0; frame < 60 && !enlarged; ++frame) {
+        Game.RunFrames();
+        enlarged = button->Scale() != rest;
+    }
+    ASSERT_TRUE(enlarged);
+    EXPECT_EQ(button->Scale(), rest * 1.5f);
+    announce();
+    Game.RunSeconds(11);
+    EXPECT_EQ(button->Scale(), rest) << "the second blink began on an enlarged frame";
+}
+
 }  // namespace
 }  // namespace vh::test

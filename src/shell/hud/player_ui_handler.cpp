@@ -107,7 +107,9 @@ bool PlayerUIHandler::OnEncyclopediaEntry(const Message& message) {
 
 Routine PlayerUIHandler::BlinkEncyclopediaButton() {
     const Ref<Object> button = Vorupedia_btn->TheObject();
-    const Vec3 startScale = button->Scale();
+    // A blink that begins during another's enlarged frame takes the button's size at rest, so it is not left enlarged.
+    if (RunningBlinks++ == 0) BlinkRestScale = button->Scale();
+    const Vec3 startScale = BlinkRestScale;
     double lastEnlarged = 0;
     for (double elapsed = 0; elapsed < BlinkSeconds && button; elapsed += Time::Delta()) {
         const bool enlarge = elapsed - lastEnlarged > BlinkInterval;
@@ -115,6 +117,7 @@ Routine PlayerUIHandler::BlinkEncyclopediaButton() {
         button->SetScale(enlarge ? startScale * BlinkScale : startScale);
         co_await NextFrame();
     }
+    --RunningBlinks;
     if (button) button->SetScale(startScale);
 }
 

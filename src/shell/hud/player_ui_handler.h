@@ -56,6 +56,8 @@ private:
     static inline RunLocal<Ref<PlayerUIHandler>> Instance;
 
     Ref<PlayerStatsEquips> Player;
+    int RunningBlinks = 0;
+    Vec3 BlinkRestScale{1};
 
     AssetReference<Template> MobileUI_asset = "MobileUI";
     AssetReference<Template> CharacterMenu_asset = "CharacterMenu";
