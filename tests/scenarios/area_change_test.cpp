@@ -2,6 +2,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "localserver/families/vitals.h"
+#include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "shell/areas/load_menu.h"
@@ -75,8 +76,10 @@ TEST_F(AreaChangeScenario, APortalLeadsToTheShrineAndBack) {
 
 TEST_F(AreaChangeScenario, TheDeadReviveAtTheShrine) {
     SignIn();
-    Server.With("Ada", [](server::Player& ada) { server::Damage(ada, 100000); });
     const auto sheet = PlayerStatsEquips::Player1();
+    // The stored health is read again once the skills are in, which would undo an earlier verdict.
+    ASSERT_TRUE(Game.WaitUntil([&] { return sheet->Get<PlayerSpecialSkills>()->StoredRowLoaded(); }));
+    Server.With("Ada", [](server::Player& ada) { server::Damage(ada, 100000); });
     ASSERT_TRUE(Game.WaitUntil([&] { return sheet->Health() == 0; }));
     // The player's own death opens the screen where the player actions exist; otherwise it is opened here.
     if (!Object::Find("ReviveMenu")) Open<ReviveMenu>("ReviveMenu");

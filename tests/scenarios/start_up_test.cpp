@@ -76,6 +76,9 @@ TEST_F(StartUpScenario, ANewAccountChoosesItsCharacter) {
     Game.Click("create account");
     ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::FindOfType<CharacterCreationMenu>()); }));
     Game.RunSeconds(1);
+    const auto doll = PlayerStatsEquips::Player1();
+    EXPECT_EQ(doll->Hair(), VisualOnlyStat::HairType::Bald) << "the figure shows the choices";
+    EXPECT_EQ(doll->Weapon(), "twig");
     Game.Click("class/right");
     Game.Click("class/right");
     Game.Click("hair/right");
@@ -83,6 +86,9 @@ TEST_F(StartUpScenario, ANewAccountChoosesItsCharacter) {
     const auto menu = Object::FindOfType<CharacterCreationMenu>();
     EXPECT_EQ(menu->SelectedClass(), 2);
     EXPECT_TRUE(Game.SeesText("wizard"));
+    EXPECT_EQ(doll->Hair(), VisualOnlyStat::HairType::Crazy);
+    EXPECT_EQ(doll->Beard(), VisualOnlyStat::BeardType::Basic_Mustache);
+    EXPECT_EQ(doll->Weapon(), "toy wand");
     Game.Screenshot(BuildFolder() / "character_creation.png");
 
     Game.TypeInto("username", "Wren");
@@ -109,6 +115,8 @@ TEST_F(StartUpScenario, ANewAccountChoosesItsCharacter) {
     Game.RunSeconds(1);
     Game.Screenshot(BuildFolder() / "new_hero_in_the_village.png");
     EXPECT_EQ(Server.ReadRow("PlayerObjects", "Wren").Text("weap"), "toy wand");
+    EXPECT_EQ(PlayerStatsEquips::Player1()->Hair(), VisualOnlyStat::HairType::Crazy)
+        << "the hero keeps the looks chosen";
 }
 
 TEST_F(StartUpScenario, AForgottenPasswordIsReplaced) {
