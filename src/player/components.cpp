@@ -1,4 +1,10 @@
 #include "engine/scene/component.h"
+#include "player/actions/emojis.h"
+#include "player/actions/player_actions.h"
+#include "player/actions/whip_animator.h"
+#include "player/animation/player_animator_controller.h"
+#include "player/animation/player_legs_controller.h"
+#include "player/animation/state_behaviours.h"
 #include "player/input/real_input_presser.h"
 #include "player/input/server_input_presser.h"
 #include "player/looks/copy_player_cosmetics.h"
@@ -16,6 +22,19 @@
 namespace vh {
 
 void RegisterPlayerComponents(ComponentRegistry& registry) {
+    registry.Add<BasicFlyMover>();
+    registry.Add<BasicWalkMover>();
+    registry.Add<RealInputPresser>();
+    registry.Add<ServerInputPresser>();
+    registry.Add<PlayerAnimatorController>();
+    registry.Add<PlayerLegsController>();
+    registry.Add<PlayerShootingState>();
+    registry.Add<PlayerRollEnded>();
+    registry.Add<PlayerWalkableState>();
+    registry.Add<ResetTriggersState>();
+    registry.Add<Emojis>();
+    registry.Add<PlayerActions>();
+    registry.Add<WhipAnimator>();
     registry.Add<PlayerHeadCosmetics>();
     registry.Add<PlayerCosmetics>();
     registry.Add<PlayerStatsEquips>();

@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/fields.h"
 #include "player/input/input_presser.h"
+#include "player/looks/player_front_back_controller.h"
 #include "player/movement/horizontal_drive.h"
 
 namespace vh {
@@ -14,8 +15,10 @@ namespace {
 /// How much faster than its limit a walking body may be pushed before the ground brakes it, input or not.
 constexpr float OVERSPEED_BRAKE_FACTOR = 1.4f;
 
-/// A player can jump off the ground, but not off an enemy's head.
-bool IsStandingOnSomeone(const Ref<Collider>& ground) { return ground && ground->HasTag("Enemy"); }
+/// A player can jump off the ground, but not off another player's head or an enemy's.
+bool IsStandingOnSomeone(const Ref<Collider>& ground) {
+    return ground && (ground->HasTag("Enemy") || ground->Has<PlayerFrontBackController>());
+}
 
 }  // namespace
 

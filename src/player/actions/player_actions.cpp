@@ -1,0 +1,55 @@
+#include "player/actions/player_actions.h"
+
+#include "engine/base/numbers.h"
+#include "engine/base/time.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/template.h"
+#include "player/input/input_presser.h"
+#include "player/stats/player_stats_equips.h"
+#include "session/network_service.h"
+#include "shell/hud/main_ui.h"
+
+namespace vh {
+namespace {
+
+constexpr double FPS_REPORT_INTERVAL = 10;
+/// The death window names itself so.
+constexpr std::string_view REVIVE_MENU_NAME = "ReviveMenu";
+
+}  // namespace
+
+VH_DESCRIBE(PlayerActions, Component, DeadMenu)
+
+std::uint8_t PlayerActions::FrameRateByte(float lastFrameSeconds) {
+    if (!(lastFrameSeconds > 0)) return 0;
+    const float perSecond = 1.0f / lastFrameSeconds;
+    return static_cast<std::uint8_t>(Truncate<std::uint64_t>(perSecond) & 0xff);
+}
+
+void PlayerActions::OnStart() {
+    InputReader = Get<InputPresser>();
+    TheCollider = Get<Collider>();
+    PStats = Require<PlayerStatsEquips>();
+    PStats->ChangedEventDispatcher.Add(this, &PlayerActions::OnPStatsChanged);
+    Run(ReportFrameRate());
+}
+
+void PlayerActions::OnDestroy() {
+    if (PStats) PStats->ChangedEventDispatcher.Remove(this);
+}
+
+void PlayerActions::OnPStatsChanged() {
+    const Ref<MainUI> root = MainUI::TheMainUI();
+    if (PStats->Health() != 0 || !root || root->Child(REVIVE_MENU_NAME) || !DeadMenu) return;
+    Instantiate(DeadMenu.Address, Placement(root->TheObject()));
+}
+
+Routine PlayerActions::ReportFrameRate() {
+    while (true) {
+        const auto service = Get<NetworkService>();
+        if (service && service->IsConnected()) service->Send("fps", FrameRateByte(Time::RealFrameDuration()));
+        co_await Seconds(FPS_REPORT_INTERVAL);
+    }
+}
+
+}  // namespace vh
