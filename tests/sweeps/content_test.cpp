@@ -69,14 +69,11 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     // interface's maker, the movers, pressers, animation, emotes and social parts with the players' templates; the
     // helpers of forms, links and held buttons with the windows that have them; the doll's own components with the
     // story's figures.
-    const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",
-                                                                     "BasicFlyMover",
+    const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicFlyMover",
                                                                      "BasicWalkMover",
                                                                      "CopyPlayerCosmetics",
                                                                      "DestroyAfterTime",
                                                                      "Emojis",
-                                                                     "Enemy",
-                                                                     "EnemyInfo",
                                                                      "FrontCamera",
                                                                      "HiveCounter",
                                                                      "MouseReactions",
