@@ -1,3 +1,4 @@
+#include "core/asset_loader_extensions.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/input_field.h"
@@ -6,6 +7,8 @@
 #include "session/network_service.h"
 #include "shell/account/account_recovery_menu.h"
 #include "shell/character/character_creation_menu.h"
+#include "shell/character/character_menu.h"
+#include "shell/hud/main_ui.h"
 #include "shell/startup/main_menu.h"
 #include "support/test_server.h"
 #include "world/cutscenes/intro_menu.h"
@@ -29,6 +32,15 @@ struct StartUpScenario : testing::Test {
     bool InRoom(const std::string& room) {
         return Game.WaitUntil(
             [&] { return NetworkService::IsPrimaryConnected() && NetworkService::PrimaryService()->RoomID() == room; });
+    }
+
+    /// Signs in through the form, into the area of the character's row.
+    void SignIn(const std::string& name) {
+        OpenMainMenu();
+        Game.TypeInto("username", name);
+        Game.TypeInto("password", TestServer::Password);
+        Game.Click("log in");
+        ASSERT_TRUE(Game.WaitUntil([] { return MainUI::TheMainUI() && MainUI::TheMainUI()->IsActive(); }));
     }
 
     TestServer Server;
@@ -64,6 +76,9 @@ TEST_F(StartUpScenario, ANewAccountChoosesItsCharacter) {
     Game.Click("create account");
     ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::FindOfType<CharacterCreationMenu>()); }));
     Game.RunSeconds(1);
+    const auto doll = PlayerStatsEquips::Player1();
+    EXPECT_EQ(doll->Hair(), VisualOnlyStat::HairType::Bald) << "the figure shows the choices";
+    EXPECT_EQ(doll->Weapon(), "twig");
     Game.Click("class/right");
     Game.Click("class/right");
     Game.Click("hair/right");
@@ -71,6 +86,9 @@ TEST_F(StartUpScenario, ANewAccountChoosesItsCharacter) {
     const auto menu = Object::FindOfType<CharacterCreationMenu>();
     EXPECT_EQ(menu->SelectedClass(), 2);
     EXPECT_TRUE(Game.SeesText("wizard"));
+    EXPECT_EQ(doll->Hair(), VisualOnlyStat::HairType::Crazy);
+    EXPECT_EQ(doll->Beard(), VisualOnlyStat::BeardType::Basic_Mustache);
+    EXPECT_EQ(doll->Weapon(), "toy wand");
     Game.Screenshot(BuildFolder() / "character_creation.png");
 
     Game.TypeInto("username", "Wren");
@@ -97,6 +115,8 @@ TEST_F(StartUpScenario, ANewAccountChoosesItsCharacter) {
     Game.RunSeconds(1);
     Game.Screenshot(BuildFolder() / "new_hero_in_the_village.png");
     EXPECT_EQ(Server.ReadRow("PlayerObjects", "Wren").Text("weap"), "toy wand");
+    EXPECT_EQ(PlayerStatsEquips::Player1()->Hair(), VisualOnlyStat::HairType::Crazy)
+        << "the hero keeps the looks chosen";
 }
 
 TEST_F(StartUpScenario, AForgottenPasswordIsReplaced) {
@@ -133,6 +153,41 @@ TEST_F(StartUpScenario, AForgottenPasswordIsReplaced) {
     Game.Click("log in");
     ASSERT_TRUE(InRoom("1"));
 }
+TEST_F(StartUpScenario, TheCharacterWindowSpendsAPoint) {
+    Server.AddCharacter("Ada");
+    Server.Grant("Ada", {.Level = 2});
+    SignIn("Ada");
+    const auto player = PlayerStatsEquips::Player1();
+    ASSERT_TRUE(Game.WaitUntil([&] { return player->Points > 0; }));
+    const std::int32_t points = player->Points;
+    const std::uint32_t health = player->BaseTotalHealth;
+
+    Ref<CharacterMenu> window;
+    InstantiateAsync(AssetReference<Template>("CharacterMenu"), Placement(MainUI::TheMainUI()->TheObject()))
+        .Then(TheRun(), [&](const Ref<Object>& made) {
+            window = made->Require<CharacterMenu>();
+            window->Init(player);
+        });
+    ASSERT_TRUE(Game.RunUntil([&] { return window && window->HasStarted(); }));
+    const auto text = [&](std::string_view label) {
+        return window->TheObject()->FindDeepChild(label)->Get<Label>()->Text();
+    };
+    EXPECT_EQ(text("level"), "Level: 2");
+    EXPECT_EQ(text("points"), fmt::format("Points: {}", points));
+    ASSERT_TRUE(Game.WaitUntil([&] { return text("outputs").starts_with("Armor: "); }));
+    EXPECT_TRUE(CharacterMenu::DoesCharMenuExistForPlayer("Ada"));
+    EXPECT_FALSE(window->TheObject()->FindDeepChild("add friend")->IsActiveSelf()) << "nobody befriends themselves";
+
+    Game.Click("health/plus");
+    ASSERT_TRUE(Game.WaitUntil([&] { return player->BaseTotalHealth > health; }));
+    Game.RunFrames(2);
+    EXPECT_EQ(text("points"), fmt::format("Points: {}", points - 1));
+    Game.Screenshot(BuildFolder() / "character_window.png");
+    const std::size_t asked = Server.Received("getOutputs").size();
+    Game.RunSeconds(2);
+    EXPECT_EQ(Server.Received("getOutputs").size(), asked) << "an answer asks for no other";
+}
+
 TEST_F(StartUpScenario, TheFormRefusesBadFieldsBeforeAskingAnyone) {
     OpenMainMenu();
     const std::vector<std::pair<std::string, std::string>> cases{{"", "Must enter a username."},

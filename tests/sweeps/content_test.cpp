@@ -72,22 +72,16 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicFlyMover",
                                                                      "BasicWalkMover",
                                                                      "CopyPlayerCosmetics",
-                                                                     "DestroyAfterTime",
                                                                      "Emojis",
-                                                                     "FrontCamera",
                                                                      "HiveCounter",
                                                                      "MouseReactions",
                                                                      "PlayerActions",
                                                                      "PlayerAnimatorController",
                                                                      "PlayerBeginnerHelper",
                                                                      "PlayerCosmetics",
-                                                                     "PlayerFrontBackController",
                                                                      "PlayerHeadCosmetics",
                                                                      "PlayerLegsController",
                                                                      "PlayerOtherData",
-                                                                     "PlayerSpecialSkills",
-                                                                     "PlayerStatsEquips",
-                                                                     "PlayerUICreator",
                                                                      "PlayerVorupedia",
                                                                      "RealInputPresser",
                                                                      "ServerInputPresser",
@@ -96,7 +90,12 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "TurnColor",
                                                                      "UIOpenURLOnClick",
                                                                      "UseDefinedCursorUI",
+<<<<<<< HEAD
                                                                      "WhipAnimator"};
+=======
+                                                                     "WhipAnimator",
+                                                                     "ZellaportStartup"};
+>>>>>>> main
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))

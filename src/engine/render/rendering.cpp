@@ -1,5 +1,6 @@
 #include "engine/render/rendering.h"
 
+#include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/gpu.h"
@@ -12,9 +13,13 @@ namespace vh {
 namespace {
 
 constexpr int DefaultQualityLevel = 3;
+constexpr int HighestQualityLevel = 4;
+/// Kept with the player's choices, so that the level lasts from one run to the next.
+constexpr std::string_view QualityKey = "quality level";
 
 struct RenderingState {
-    int QualityLevel = DefaultQualityLevel;
+    /// Empty until set in this run; till then the stored level holds.
+    std::optional<int> QualityLevel;
     ShaderQuality Shader = ShaderQuality::High;
     int DrawCalls = 0;
     WorldPainter Painter;
@@ -68,10 +73,16 @@ Gpu& PaintScreen(Surface surface) {
 
 }  // namespace
 
-int Rendering::QualityLevel() { return State->QualityLevel; }
+int Rendering::QualityLevel() {
+    if (State->QualityLevel) return *State->QualityLevel;
+    return std::clamp(Preferences::Int(QualityKey, DefaultQualityLevel), 0, HighestQualityLevel);
+}
 
 void Rendering::SetQualityLevel(int level) {
-    if (std::exchange(State->QualityLevel, level) != level) QualityChangedDispatcher->Raise(level);
+    const int before = QualityLevel();
+    State->QualityLevel = level;
+    Preferences::Set(QualityKey, level);
+    if (before != level) QualityChangedDispatcher->Raise(level);
 }
 
 ShaderQuality Rendering::Shader() { return State->Shader; }

@@ -16,7 +16,8 @@ enum class ShaderQuality { Low, High };
 /// Makes the pictures. Nothing touches the graphics driver until one is asked for.
 class Rendering {
 public:
-    /// The player's setting from 0 to 4. The engine only keeps it; the game decides what each level means.
+    /// The player's setting from 0 to 4, kept in the `Preferences` from run to run. The engine only keeps it; the game
+    /// decides what each level means.
     static int QualityLevel();
     static void SetQualityLevel(int level);
     /// With the new level, when it really changes.

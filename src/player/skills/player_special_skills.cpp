@@ -53,9 +53,8 @@ void PlayerSpecialSkills::OnCreate() {
 }
 
 void PlayerSpecialSkills::OnStart() {
-    if (const Ref<NetworkService> primary = NetworkService::PrimaryService()) {
-        primary->NewMessageDispatcher.Add(this, &PlayerSpecialSkills::OnMessage);
-    }
+    // The primary service's messages, also for a skill set that starts before the local player does.
+    NetworkService::NewPrimaryServiceMessageDispatcher->Add(this, &PlayerSpecialSkills::OnMessage);
     if (const Ref<NetworkService> own = Get<NetworkService>())
         own->QueueOnRoomAction({this, &PlayerSpecialSkills::LoadStoredRow});
     ChangedEventDispatcher.Add(this, &PlayerSpecialSkills::OnChanged);

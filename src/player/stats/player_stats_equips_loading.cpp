@@ -4,6 +4,7 @@
 #include "engine/base/error.h"
 #include "engine/physics/rigid_body.h"
 #include "player/skills/player_special_skills.h"
+#include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 
@@ -52,6 +53,8 @@ void PlayerStatsEquips::DataLoaded(const DatabaseObject& row) {
         Strength = StarterStrength;
         m_Items.Set("twig", 1);
     }
+
+    if (const Ref<PlayerOtherData> social = Get<PlayerOtherData>()) social->PlayerDataLoaded(row);
 
     ChangedEventDispatcher.Raise();
     WeaponChangedDispatcher.Raise();
@@ -114,6 +117,7 @@ void PlayerStatsEquips::MessageDataLoaded(const Message& m) {
     SetLooks(m.GetByteArray(27));
     if (const std::uint32_t arrows = m.GetUInt(25)) GiveItem("arrow", arrows);
     if (const std::uint32_t bullets = m.GetUInt(26)) GiveItem("bullet", bullets);
+    if (const Ref<PlayerOtherData> social = Get<PlayerOtherData>()) social->PlayerDataLoaded(m);
     ChangedEventDispatcher.Raise();
     WeaponChangedDispatcher.Raise();
 }

@@ -162,6 +162,7 @@ void CharacterCreationMenu::UpdateMenu() {
              "\n"));
     if (m_WalletVersion && inGame)
         NetworkService::PrimaryService()->Send("equip", std::string("none"), int{HelmetSlot}, false);
+    ShowPreview(m_Choices, ShownWeapon());
     ShowArrows();
     if (ClassDescription_txt) {
         ClassDescription_txt->SetText(

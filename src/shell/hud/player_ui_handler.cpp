@@ -1,13 +1,18 @@
 #include "shell/hud/player_ui_handler.h"
 
 #include "core/asset_loader_extensions.h"
+#include "core/numbers_extensions.h"
+#include "core/stats/other_stat_info.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/time.h"
 #include "engine/platform/system_info.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "player/social/player_other_data.h"
+#include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
+#include "shell/character/character_menu.h"
 #include "shell/hud/main_ui.h"
 
 namespace vh {
@@ -18,6 +23,8 @@ constexpr double AlertSeconds = 4;
 constexpr double BlinkSeconds = 10;
 constexpr double BlinkInterval = 0.5;
 constexpr float BlinkScale = 1.5f;
+constexpr std::uint32_t LastLevelWithoutWallet = 4;
+constexpr std::uint32_t LastLevelWithoutVorupedia = 2;
 
 }  // namespace
 
@@ -32,6 +39,15 @@ void PlayerUIHandler::OnCreate() { *Instance = this; }
 
 void PlayerUIHandler::OnStart() {
     HideButtonsOfMissingWindows();
+    Player = PlayerStatsEquips::Player1();
+    RefreshGuildButton();
+    Refresh();
+    if (Player) {
+        Player->ChangedEventDispatcher.Add(this, &PlayerUIHandler::Refresh);
+        if (const Ref<PlayerOtherData> social = Player->Get<PlayerOtherData>()) {
+            social->GuildChangedDispatcher.Add(this, &PlayerUIHandler::RefreshGuildButton);
+        }
+    }
     NetworkService::NewPrimaryServiceMessageDispatcher->Add(this, &PlayerUIHandler::OnEncyclopediaEntry);
     if (SystemInfo::IsMobile()) OpenWindow(MobileUI_asset);
 }
@@ -55,6 +71,32 @@ void PlayerUIHandler::CreateAlert(std::string_view words, Color colour) {
     if (const Ref<PlayerUIHandler> hud = Current()) hud->CreateAlert(words, colour.r, colour.g, colour.b, colour.a);
 }
 
+void PlayerUIHandler::Refresh() {
+    if (!Player) return;
+    const auto share = [](double part, double whole) { return whole > 0 ? static_cast<float>(part / whole) : 0.0f; };
+    const float health = share(Player->Health(), Player->FullTotalHealth());
+    const float mana = share(Player->MP(), Player->TotalMP);
+    const float experience = share(Player->XP, OtherStatInfo::NextXP(Player->Level + 1));
+    HPBar_transform->SetScale({health, 1, 1});
+    MPBar_transform->SetScale({mana, 1, 1});
+    XPBar_transform->SetScale({experience, 1, 1});
+    const double percent = RoundToEven<std::int64_t>(static_cast<double>(experience) * 100 * 100) / 100.0;
+    XP_text->SetText(FormatUpTo(percent, 2) + "%");
+    HP_text->SetText(fmt::format("{}/{}", Player->Health(), Player->FullTotalHealth()));
+    MP_text->SetText(fmt::format("{}/{}", Player->MP(), Player->TotalMP));
+    Level_text->SetText(fmt::format("Level: {}", Player->Level));
+    Money_text->SetText(ToCommaString(Player->Coins));
+    if (Wallet_btn) Wallet_btn->SetActive(Player->Level > LastLevelWithoutWallet && CanOpen(WalletMenu_asset));
+    if (Vorupedia_btn) {
+        Vorupedia_btn->SetActive(Player->Level > LastLevelWithoutVorupedia && CanOpen(VorupediaMenu_asset));
+    }
+}
+
+void PlayerUIHandler::RefreshGuildButton() {
+    const Ref<PlayerOtherData> social = Player ? Player->Get<PlayerOtherData>() : nullptr;
+    if (Guild_btn) Guild_btn->SetActive(social && !social->Guild().empty() && CanOpen(GuildFeaturesMenu_asset));
+}
+
 bool PlayerUIHandler::OnEncyclopediaEntry(const Message& message) {
     if (message.Type() != "voruEnemy") return false;
     if (const Ref<MainUI> ui = MainUI::TheMainUI()) ui->Speaker()->PlayOnce(VorupediaUnlock_sound);
@@ -65,7 +107,9 @@ bool PlayerUIHandler::OnEncyclopediaEntry(const Message& message) {
 
 Routine PlayerUIHandler::BlinkEncyclopediaButton() {
     const Ref<Object> button = Vorupedia_btn->TheObject();
-    const Vec3 startScale = button->Scale();
+    // A blink that begins during another's enlarged frame takes the button's size at rest, so it is not left enlarged.
+    if (RunningBlinks++ == 0) BlinkRestScale = button->Scale();
+    const Vec3 startScale = BlinkRestScale;
     double lastEnlarged = 0;
     for (double elapsed = 0; elapsed < BlinkSeconds && button; elapsed += Time::Delta()) {
         const bool enlarge = elapsed - lastEnlarged > BlinkInterval;
@@ -73,6 +117,7 @@ Routine PlayerUIHandler::BlinkEncyclopediaButton() {
         button->SetScale(enlarge ? startScale * BlinkScale : startScale);
         co_await NextFrame();
     }
+    --RunningBlinks;
     if (button) button->SetScale(startScale);
 }
 
@@ -101,7 +146,12 @@ void PlayerUIHandler::OpenWindow(const AssetReference<Template>& window, std::fu
     });
 }
 
-void PlayerUIHandler::CreateCharacterMenu() { OpenWindow(CharacterMenu_asset); }
+void PlayerUIHandler::CreateCharacterMenu() {
+    if (!Player || CharacterMenu::DoesCharMenuExistForPlayer(Player->Name())) return;
+    OpenWindow(CharacterMenu_asset, [player = Player](const Ref<Object>& window) {
+        if (player) window->Require<CharacterMenu>()->Init(player);
+    });
+}
 void PlayerUIHandler::CreateItemMenu() { OpenWindow(ItemMenu_asset); }
 void PlayerUIHandler::CreateFriendMenu() { OpenWindow(FriendMenu_asset); }
 void PlayerUIHandler::CreateMapMenu() { OpenWindow(MapMenu_asset); }

@@ -12,6 +12,7 @@ namespace vh {
 class Button;
 class Label;
 class Message;
+class PlayerStatsEquips;
 
 /// The heads-up display of the local player: bars, level and coins, the buttons that open the main windows, and the
 /// one-line notice through which the whole game refuses and confirms.
@@ -35,6 +36,9 @@ public:
     void CreateVorunhaleMenu();
     void CreateGuildFeaturesMenu();
 
+    /// Redraws the bars and numbers from the local player.
+    void Refresh();
+
     void Describe(Members& members) override;
 
 private:
@@ -42,6 +46,7 @@ private:
     void OnStart() override;
 
     bool OnEncyclopediaEntry(const Message& message);
+    void RefreshGuildButton();
     Routine BlinkEncyclopediaButton();
     /// Opens a window under the main interface, if the content has its template; `bind` gets it before it starts.
     void OpenWindow(const AssetReference<Template>& window, std::function<void(Ref<Object>)> bind = {});
@@ -49,6 +54,10 @@ private:
     void HideButtonsOfMissingWindows() const;
 
     static inline RunLocal<Ref<PlayerUIHandler>> Instance;
+
+    Ref<PlayerStatsEquips> Player;
+    int RunningBlinks = 0;
+    Vec3 BlinkRestScale{1};
 
     AssetReference<Template> MobileUI_asset = "MobileUI";
     AssetReference<Template> CharacterMenu_asset = "CharacterMenu";

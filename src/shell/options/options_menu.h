@@ -14,7 +14,7 @@ class Camera;
 class Slider;
 
 /// The options window: quality, zoom, sound and music, the chat panel, private messages, trade requests, the
-/// transparency camera, name tags and the pieces of dying enemies. docs/settings.md lists what it stores.
+/// transparency camera, name tags and the pieces of dying enemies. `StoredSettings` lists what it stores.
 class OptionsMenu final : public Component {
 public:
     /// With the new level from 0 to 4, whenever it really changes, whoever changed it.

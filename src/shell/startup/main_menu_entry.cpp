@@ -16,6 +16,7 @@
 #include "shell/hud/main_ui.h"
 #include "shell/startup/main_menu.h"
 #include "shell/startup/start_up_checks.h"
+#include "world/areas/portal.h"
 #include "world/camera/camera_follow_object.h"
 #include "world/cutscenes/intro_menu.h"
 
@@ -115,7 +116,11 @@ void MainMenu::EnterArea(std::uint32_t area, const TextMap& joinData) {
                       if (menuCamera) menuCamera->DestroyObject();
                       if (const auto follow = FindInScene<CameraFollowObject>(scene)) follow->SetTarget(Player1);
                       Scenes::SetActive(scene);
-                      if (Utils::FindArea() == VillageArea) Player1->SetPosition(VillageStartPoint);
+                      if (Utils::FindArea() == VillageArea) {
+                          Player1->SetPosition(VillageStartPoint);
+                      } else {
+                          Portal::SpawnFromLowestPortal(*Player1);
+                      }
                       JoinArea(area, joinData);
                   })
             .Otherwise(this, &MainMenu::ShowError);

@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/system_info.h"
 #include "engine/platform/user_folders.h"
+#include "engine/render/rendering.h"
 #include "support/test_game.h"
 
 namespace vh::test {
@@ -33,6 +34,24 @@ TEST(Preferences, SurviveARestart) {
     EXPECT_EQ(Preferences::Text("username"), "Zoë \"\n");
     EXPECT_FALSE(Preferences::Has("audio"));
     EXPECT_EQ(Preferences::Int("username", 7), 7);
+}
+
+TEST(Preferences, KeepTheQualityLevel) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.json";
+    {
+        TestGame game;
+        Preferences::Open(file);
+        EXPECT_EQ(Rendering::QualityLevel(), 3) << "before any choice";
+        Rendering::SetQualityLevel(1);
+    }
+    {
+        TestGame game;
+        Preferences::Open(file);
+        EXPECT_EQ(Rendering::QualityLevel(), 1);
+        Preferences::Set("quality level", 9);
+        EXPECT_EQ(Rendering::QualityLevel(), 4) << "an edited file stays within the levels";
+    }
 }
 
 TEST(Preferences, ACorruptFileIsSetAside) {
