@@ -90,12 +90,8 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "TurnColor",
                                                                      "UIOpenURLOnClick",
                                                                      "UseDefinedCursorUI",
-<<<<<<< HEAD
-                                                                     "WhipAnimator"};
-=======
                                                                      "WhipAnimator",
                                                                      "ZellaportStartup"};
->>>>>>> main
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
