@@ -34,12 +34,11 @@ TEST_F(ServerEnemies, SpawnPointsFillTheRoomAndLateComersSeeTheSameEnemies) {
     ASSERT_THAT(spawns, SizeIs(5)) << "One of each kind at first.";
     const Message crab = SpawnOf(spawns, "crab");
     EXPECT_EQ(crab.PropertyDataTypes(),
-              (std::vector<Message::MessageDataType>{Message::MessageDataType::STRING, Message::MessageDataType::STRING,
-                                                     Message::MessageDataType::FLOAT, Message::MessageDataType::FLOAT,
-                                                     Message::MessageDataType::FLOAT, Message::MessageDataType::FLOAT,
-                                                     Message::MessageDataType::FLOAT, Message::MessageDataType::FLOAT,
-                                                     Message::MessageDataType::INT, Message::MessageDataType::INT,
-                                                     Message::MessageDataType::BYTE}));
+              (std::vector<Message::MessageDataType>{
+                  Message::MessageDataType::STRING, Message::MessageDataType::STRING, Message::MessageDataType::FLOAT,
+                  Message::MessageDataType::FLOAT, Message::MessageDataType::FLOAT, Message::MessageDataType::FLOAT,
+                  Message::MessageDataType::FLOAT, Message::MessageDataType::FLOAT, Message::MessageDataType::INT,
+                  Message::MessageDataType::INT, Message::MessageDataType::BYTE}));
     EXPECT_EQ(crab.GetInt(9), 14);
     EXPECT_GE(crab.GetInt(8), 0);
     EXPECT_EQ(crab.GetByte(10), ProvingGrounds);
