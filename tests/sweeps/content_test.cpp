@@ -69,32 +69,11 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     // interface's maker, the movers, pressers, animation, emotes and social parts with the players' templates; the
     // helpers of forms, links and held buttons with the windows that have them; the doll's own components with the
     // story's figures; the portal's start-up marker with the portal's build.
-    const std::set<std::string, std::less<>> awaitingTheirContent = {"BasicCounter",
-                                                                     "BasicFlyMover",
-                                                                     "BasicWalkMover",
-                                                                     "CopyPlayerCosmetics",
-                                                                     "Emojis",
-                                                                     "Enemy",
-                                                                     "EnemyInfo",
-                                                                     "HiveCounter",
-                                                                     "MouseReactions",
-                                                                     "PlayerActions",
-                                                                     "PlayerAnimatorController",
-                                                                     "PlayerBeginnerHelper",
-                                                                     "PlayerCosmetics",
-                                                                     "PlayerHeadCosmetics",
-                                                                     "PlayerLegsController",
-                                                                     "PlayerOtherData",
-                                                                     "PlayerVorupedia",
-                                                                     "RealInputPresser",
-                                                                     "ServerInputPresser",
-                                                                     "SittingNPC",
-                                                                     "TabInputNavigator",
-                                                                     "TurnColor",
-                                                                     "UIOpenURLOnClick",
-                                                                     "UseDefinedCursorUI",
-                                                                     "WhipAnimator",
-                                                                     "ZellaportStartup"};
+    const std::set<std::string, std::less<>> awaitingTheirContent = {
+        "BasicCounter",        "BasicFlyMover",      "CopyPlayerCosmetics", "Enemy",
+        "EnemyInfo",           "HiveCounter",        "MouseReactions",      "PlayerCosmetics",
+        "PlayerHeadCosmetics", "SittingNPC",         "TabInputNavigator",   "TurnColor",
+        "UIOpenURLOnClick",    "UseDefinedCursorUI", "WhipAnimator",        "ZellaportStartup"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))

@@ -6,6 +6,7 @@
 #include "engine/base/error.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/template.h"
+#include "player/input/input_presser.h"
 #include "player/skills/player_special_skills.h"
 #include "session/network_service.h"
 
@@ -40,6 +41,11 @@ void PlayerStatsEquips::OnStart() {
     PlayerCosmetics::OnStart();
     if (const Ref<PlayerSpecialSkills> skills = Skills()) {
         skills->ChangedEventDispatcher.Add(this, [this] { ChangedEventDispatcher.Raise(); });
+    }
+    if (!IsLocal()) return;
+    if (const Ref<InputPresser> presser = Get<InputPresser>()) {
+        presser->HPItemShortcutDispatcher.Add(this, &PlayerStatsEquips::HPItemShortcutPressed);
+        presser->MPItemShortcutDispatcher.Add(this, &PlayerStatsEquips::MPItemShortcutPressed);
     }
 }
 

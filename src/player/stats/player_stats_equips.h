@@ -13,6 +13,7 @@
 
 namespace vh {
 
+class HealingItemStat;
 class Message;
 class PlayerSpecialSkills;
 class Sound;
@@ -107,6 +108,10 @@ public:
     /// Applies the server's verdicts on the player that a message names.
     bool OnServerMessage(const Message& message);
 
+    // The local player's shortcuts: each eats the inventory's best food for health or for magic points.
+    void HPItemShortcutPressed();
+    void MPItemShortcutPressed();
+
     void Describe(Members& members) override;
 
     Event<> ChangedEventDispatcher;
@@ -159,6 +164,7 @@ private:
     void ShowDamage(const Message& m, std::int32_t damage);
     void OnDamaged(std::int32_t damage, std::uint32_t healthBefore);
     void DoDeathStuff();
+    void EatBestHealingItem(std::uint32_t HealingItemStat::*heals);
     void LevelUp();
     /// Empties an equipment slot and takes its item from the inventory.
     void LoseEquipped(const std::string& item, void (PlayerStatsEquips::*setter)(const std::string&));

@@ -55,6 +55,7 @@ TEST_F(SocialData, LoadsWhatIsStoredAndSkipsWhatIsNotAName) {
     EXPECT_EQ(Completed, Data->EFlags);
     EXPECT_EQ(Data->GuildXPShareSetting(), 2);
     EXPECT_EQ(SharingChanges, 1);
+    ASSERT_TRUE(Game.WaitUntil([&] { return !Server.Received("PMs", "Ada").empty(); }));
     EXPECT_THAT(Server.Received("PMs", "Ada"), ElementsAre(Message("PMs", 2)));
     EXPECT_TRUE(Game.WaitUntil([&] { return Ada->Get<PlayerVorupedia>()->UnlockedEnemies().size() == 2; }));
     Ada->Get<NetworkService>()->Dispatch(Message("voruEnemy", "crab"));
