@@ -8,6 +8,7 @@
 #include "shell/hud/main_ui.h"
 #include "support/heard_sounds.h"
 #include "support/scripted_server.h"
+#include "support/test_server.h"
 
 namespace vh::test {
 namespace {
