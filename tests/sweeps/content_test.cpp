@@ -68,12 +68,37 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
     // interface's maker, the movers, pressers, animation, emotes and social parts with the players' templates; the
     // helpers of forms, links and held buttons with the windows that have them; the doll's own components with the
-    // story's figures; the portal's start-up marker with the portal's build.
-    const std::set<std::string, std::less<>> awaitingTheirContent = {
-        "BasicCounter",        "BasicFlyMover",      "CopyPlayerCosmetics", "Enemy",
-        "EnemyInfo",           "HiveCounter",        "MouseReactions",      "PlayerCosmetics",
-        "PlayerHeadCosmetics", "SittingNPC",         "TabInputNavigator",   "TurnColor",
-        "UIOpenURLOnClick",    "UseDefinedCursorUI", "WhipAnimator",        "ZellaportStartup"};
+    // story's figures; the portal's start-up marker with the portal's build; the enemies' bombs, flames, turrets, heal
+    // streams and the pressers of kinds still to come, and of the walking characters, with those kinds and characters.
+    const std::set<std::string, std::less<>> awaitingTheirContent = {"AimingCrosshairs",
+                                                                     "BasicFlyMover",
+                                                                     "CopyPlayerCosmetics",
+                                                                     "EnemyExplosion",
+                                                                     "EnemyExplosiveProjectile",
+                                                                     "EnemyFlameThrower",
+                                                                     "EnemyTurret",
+                                                                     "HealStreamEmissionControl",
+                                                                     "HiveCounter",
+                                                                     "LumbercoreAIPresser",
+                                                                     "MandrakeAIPresser",
+                                                                     "MouseReactions",
+                                                                     "MultiplexCortexAIPresser",
+                                                                     "NPCFacePlayerPresser",
+                                                                     "NPCPatrolPresser",
+                                                                     "OozeAIPresser",
+                                                                     "OozeHorrorAIPresser",
+                                                                     "PlayerCosmetics",
+                                                                     "PlayerHeadCosmetics",
+                                                                     "SentryAIPresser",
+                                                                     "SittingNPC",
+                                                                     "SteelBlockAIPresser",
+                                                                     "TabInputNavigator",
+                                                                     "TitaniumDroidAIPresser",
+                                                                     "TurnColor",
+                                                                     "UIOpenURLOnClick",
+                                                                     "UseDefinedCursorUI",
+                                                                     "WhipAnimator",
+                                                                     "ZellaportStartup"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
