@@ -1,8 +1,31 @@
 #include "enemies/enemy.h"
 
+#include <algorithm>
+#include "backend/message.h"
+#include "enemies/enemy_info.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/lists.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
+#include "session/network_service.h"
 
 namespace vh {
+
+namespace {
+
+/// The messages that an enemy consumes when they name it.
+bool IsForAnEnemy(const Message& message) {
+    return IsIn(message.Type(), {"eDmg", "eHeal", "removeE"}) && message.Count() > 0 &&
+           std::holds_alternative<std::string>(message[0]);
+}
+
+}  // namespace
+
+VH_DESCRIBE(Enemy, Component, DamageText_template, DeathParticles_template, PoisonCloud_template, ShockEffect_template,
+            UniqueDeathEffect_template, HealEffect_asset, PoisonDeathEffect_asset, FireDeath_asset, ElectricDeath_asset,
+            IceDeath_asset, BodyHit_sound, UniqueHurt_sound, UniqueDeath_sound, DeathEffectPositionOffset, PrimaryColor,
+            BreakApart, RandomizeBreakApart, CreateParticles, PlaySound)
 
 Vec3 Enemy::GetSceneEnemyPosition(std::string_view name) {
     const auto found = AllEnemyPositions->find(name);
@@ -13,7 +36,34 @@ void Enemy::Init(const std::string& name) {
     if (InitCalled) throw GameError("Init already called.");
     InitCalled = true;
     SetName(name);
+    const Ref<NetworkService> service = NetworkService::PrimaryService();
+    if (!service) return;
+    // The room's list hands them over newest first; applied in the order they came, the health ends on the newest.
+    std::vector<Message> waiting;
+    NetworkService::CallUnprocessed(this, [this, &waiting](const Message& message) {
+        if (!IsForAnEnemy(message) || message.GetString(0) != Name()) return false;
+        waiting.push_back(message);
+        return true;
+    });
+    for (auto each = waiting.rbegin(); each != waiting.rend() && !IsBeingDestroyed(); ++each) OnServerMessage(*each);
+    service->NewMessageDispatcher.Add(this, &Enemy::OnServerMessage);
 }
+
+bool Enemy::OnServerMessage(const Message& message) {
+    if (!IsForAnEnemy(message) || message.GetString(0) != Name()) return false;
+    if (message.Type() == "eDmg") return OnDamageMessage(message);
+    if (message.Type() == "eHeal") return OnHealMessage(message);
+    DestroyObject();
+    return true;
+}
+
+void Enemy::PlaySound(Asset<Sound> clip) {
+    const Ref<Animator> animator = FindInChildren<Animator>();
+    if (animator && animator->IsInTransition(0)) return;
+    if (const Ref<AudioSource> speaker = Get<AudioSource>()) speaker->PlayOnce(clip);
+}
+
+void Enemy::OnCreate() { Info = Get<EnemyInfo>(); }
 
 void Enemy::OnStart() {
     m_AllEnemies->push_back(this);
@@ -24,6 +74,10 @@ void Enemy::OnStart() {
 
 void Enemy::OnStep() { (*AllEnemyPositions)[Name()] = Position(); }
 
-void Enemy::OnDestroy() { std::erase(*m_AllEnemies, Ref<Enemy>(this)); }
+void Enemy::OnDestroy() {
+    std::erase(*m_AllEnemies, Ref<Enemy>(this));
+    if (const Ref<NetworkService> service = NetworkService::PrimaryService())
+        service->NewMessageDispatcher.Remove(this);
+}
 
 }  // namespace vh

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/routine.h"
 #include "engine/scene/component.h"
 
 namespace vh {
@@ -23,6 +24,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The table may still be loading when the enemy is made.
+    Routine ReadStatistics();
 
     std::string m_EnemyType;
     std::uint32_t m_TotalHP = 0, m_Power = 0, m_Defense = 0;

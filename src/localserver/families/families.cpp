@@ -10,6 +10,7 @@ void AddFamilies(World& world) {
     AddCharacterCreation(world);
     AddChat(world);
     AddCoinMagnet(world);
+    AddEnemies(world);
     AddEquipment(world);
     AddFriends(world);
     AddProgress(world);

@@ -12,6 +12,7 @@ void AddAppearance(World& world);
 void AddCharacterCreation(World& world);
 void AddChat(World& world);
 void AddCoinMagnet(World& world);
+void AddEnemies(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
 void AddPresence(World& world);

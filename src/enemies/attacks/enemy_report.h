@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "backend/message.h"
+#include "engine/scene/node.h"
+
+namespace vh {
+
+class Collider;
+class NetworkService;
+
+/// How an enemy, or what it made, tells the room that it hit the player of this client. Only the local player's object
+/// carries a network service, so every hit is told once, by the victim's own client.
+namespace EnemyReport {
+
+/// The local player's service when `touched` is the local player's collider (tagged "Player"), else none; `alive`
+/// also asks for health above 0.
+Ref<NetworkService> LocalPlayerService(const Ref<Collider>& touched, bool alive);
+/// The velocity of the collider's body as it is now, zero without one.
+Vec3 VelocityOf(const Ref<Collider>& touched);
+/// "dmgP" with the head every enemy report shares: who hit, whether it knocks down, the velocity and the hitter's tag.
+Message DamageHead(const Node& attacker, bool knocksDown, Vec3 velocity);
+
+}  // namespace EnemyReport
+
+}  // namespace vh

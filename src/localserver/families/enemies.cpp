@@ -1,0 +1,207 @@
+// The enemies of each area: spawned at the scenes' spawn points, hurt by what the players report, and hurting them.
+#include <cmath>
+
+#include "core/items/weapon_stat.h"
+#include "core/stats/stat_constants.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+#include "localserver/families/equipment.h"
+#include "localserver/families/families.h"
+#include "localserver/families/progress.h"
+#include "localserver/families/vitals.h"
+#include "localserver/world/room.h"
+#include "localserver/world/world.h"
+
+namespace vh::server {
+namespace {
+
+using DamageStuff::DamageType;
+
+constexpr float StepsPerSecond = 50;
+constexpr float CriticalChance = 0.1f, SecondCriticalChance = 0.25f, CriticalFactor = 1.5f;
+constexpr int PoisonTicks = 3;
+constexpr double PoisonTickSeconds = 1, BurnSeconds = 0.5;
+
+/// An enemy alive in a room.
+struct Foe {
+    std::string Name, Type;
+    const EnemyStat* Stats = nullptr;
+    std::int32_t Health = 0;
+    std::size_t SpawnPoint = 0;
+    Vec3 Position{0}, Velocity{0};
+    /// Its tick counter when it came, and when that was.
+    std::int16_t FirstCounter = 0;
+    double Born = 0;
+};
+
+/// A room's `State`.
+struct Foes {
+    std::vector<Foe> Living;
+
+    Foe* Find(std::string_view name) {
+        for (Foe& foe : Living) {
+            if (foe.Name == name) return &foe;
+        }
+        return nullptr;
+    }
+    std::size_t CountFrom(std::size_t point) const {
+        return static_cast<std::size_t>(
+            std::count_if(Living.begin(), Living.end(), [point](const Foe& foe) { return foe.SpawnPoint == point; }));
+    }
+};
+
+/// The kind that a spawn point's template makes: the template's own name, which names its row of the enemy table.
+std::string KindOf(const PlacedComponent& point) {
+    const std::string address = point.Text("EnemyToSpawn");
+    const std::size_t slash = address.rfind('/');
+    return ToLower(slash == std::string::npos ? address : address.substr(slash + 1));
+}
+
+const EnemyStat* StatsOfKind(std::string_view kind) { return Content::Stats().My_EStats.Find(kind); }
+
+/// A vector field as content writes it: three numbers, or one for all; zero when unreadable.
+Vec3 VectorField(const PlacedComponent& point, std::string_view field) {
+    std::vector<float> parts;
+    for (const std::string& part : Split(point.Text(field), ' ')) {
+        if (const auto number = Parse<float>(part)) parts.push_back(*number);
+    }
+    if (parts.size() == 1) return Vec3(parts[0]);
+    return parts.size() == 3 ? Vec3(parts[0], parts[1], parts[2]) : Vec3(0);
+}
+
+Message SpawnMessage(const World& world, const Room& room, const Foe& foe) {
+    const auto steps = static_cast<std::int64_t>((world.Now() - foe.Born) * StepsPerSecond);
+    const auto counter = Wrap<std::int16_t>(foe.FirstCounter + steps);
+    return Message("e", foe.Name, foe.Type, foe.Position, foe.Velocity, std::int32_t{counter}, foe.Health, room.Area);
+}
+
+void Spawn(World& world, Room& room, const PlacedComponent& point, std::size_t index) {
+    const std::string kind = KindOf(point);
+    const EnemyStat* stats = StatsOfKind(kind);
+    if (!stats) return;
+    Foes& foes = room.State<Foes>();
+    const auto most = point.Number<std::uint32_t>("MaxEnemies", 4);
+    const auto chunk = std::max<std::uint32_t>(point.Number<std::uint32_t>("SpawnChunks", 1), 1);
+    for (std::uint32_t made = 0; made < chunk && foes.CountFrom(index) < most; ++made) {
+        Foe foe{.Name = world.UniqueName("enemy"),
+                .Type = kind,
+                .Stats = stats,
+                .Health = Saturate<std::int32_t>(stats->HP),
+                .SpawnPoint = index};
+        foe.Position = point.Position + VectorField(point, "SpawnOffset");
+        foe.Velocity = VectorField(point, "StartVel");
+        foe.FirstCounter = static_cast<std::int16_t>(Random::Integer(0, 32768));
+        foe.Born = world.Now();
+        foes.Living.push_back(foe);
+        room.ToAll(SpawnMessage(world, room, foe));
+    }
+}
+
+void OpenRoom(World& world, Room& room) {
+    const std::vector<PlacedComponent> points = Content::Find(room.Area, "EnemySpawnPoint");
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        const PlacedComponent& point = points[index];
+        // Switches and the night bring the others, and neither is kept here yet.
+        if (point.Flag("SwitchOnly") || point.Flag("NightOnly")) continue;
+        Spawn(world, room, point, index);
+        const auto steps = std::max<std::uint32_t>(point.Number<std::uint32_t>("SpawnRate", 60), 1);
+        room.Every(steps / StepsPerSecond, [&world, &room, point, index] { Spawn(world, room, point, index); });
+    }
+}
+
+/// Tells the room of the damage; a death gives the experience to whoever dealt the blow, if still here.
+void Hurt(Room& room, const std::string& name, std::uint32_t amount, DamageType kind, bool critical, bool second,
+          const std::string& dealer) {
+    Foes& foes = room.State<Foes>();
+    Foe* foe = foes.Find(name);
+    if (!foe || foe->Health == 0) return;
+    foe->Health = static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{foe->Health} - amount, 0));
+    room.ToAll("eDmg", name, Saturate<std::int32_t>(amount), static_cast<std::uint32_t>(foe->Health), critical,
+               static_cast<std::uint8_t>(kind), second);
+    if (foe->Health > 0) return;
+    const std::uint32_t experience = foe->Stats->XP();
+    std::erase_if(foes.Living, [&name](const Foe& each) { return each.Name == name; });
+    if (Player* killer = room.FindPlayer(dealer)) GiveExperience(*killer, experience);
+}
+
+/// A player hit an enemy: [0] its name, three numbers of the knock-back, [4] whether with the main hand.
+void HitEnemy(Player& player, const Message& message) {
+    Room& room = player.CurrentRoom();
+    const std::string name = message.GetString(0);
+    Foe* foe = room.State<Foes>().Find(name);
+    if (!foe) return;  // killed a moment before, on this or another client
+    const bool primary = message.GetBoolean(4);
+    const DamageRange range = DamageOf(player, !primary);
+    float rolled = Random::Range(static_cast<float>(range.Least), static_cast<float>(range.Greatest));
+    const bool critical = Random::Chance(CriticalChance);
+    const bool second = critical && Random::Chance(SecondCriticalChance);
+    if (critical) rolled *= CriticalFactor;
+    if (second) rolled *= CriticalFactor;
+    const std::int64_t blocked = std::int64_t{RoundToEven<std::int32_t>(rolled)} - foe->Stats->Def;
+    const auto amount = static_cast<std::uint32_t>(std::max<std::int64_t>(blocked, 1));
+    const std::uint8_t poisonResistance = foe->Stats->PoisonResistance;
+    Hurt(room, name, amount, DamageType::PHYSICAL, critical, second, player.Name);
+
+    const Character sheet = player.Sheet();
+    const std::string weapon = primary ? sheet.Weapon() : sheet.Weapon2();
+    const auto poison = static_cast<std::uint32_t>(std::max(
+        0, WeaponStat::DamageForPoisonStage(ItemStat::GetUpgradedStage(weapon, ItemStat::UpgradeType::POISON)) -
+               static_cast<int>(poisonResistance)));
+    for (int tick = 1; poison > 0 && tick <= PoisonTicks; ++tick) {
+        room.After(tick * PoisonTickSeconds, [&room, name, poison, dealer = player.Name] {
+            Hurt(room, name, poison, DamageType::POISON, false, false, dealer);
+        });
+    }
+    const float burn = WeaponStat::PercentForFireStage(ItemStat::GetUpgradedStage(weapon, ItemStat::UpgradeType::FIRE));
+    if (burn > 0) {
+        const auto burnt = static_cast<std::uint32_t>(std::ceil(burn * static_cast<float>(amount)));
+        room.After(BurnSeconds, [&room, name, burnt, dealer = player.Name] {
+            Hurt(room, name, burnt, DamageType::FIRE, false, false, dealer);
+        });
+    }
+}
+
+/// An enemy, or what it made, hit the sender: [0] the enemy, [1] knock-down, [2] to [4] the velocity, [5] its tag,
+/// optionally [6] a multiplier and [7] the kind of damage.
+void EnemyHitPlayer(Player& player, const Message& message) {
+    const Foe* foe = player.CurrentRoom().State<Foes>().Find(message.GetString(0));
+    Require(foe != nullptr, "no such enemy is alive here");
+    if (!player.Sheet().IsAlive()) return;
+    const float multiplier = message.GetFloat(6, 1);
+    const auto kind = static_cast<DamageType>(message.GetByte(7, 0));
+    Require(std::isfinite(multiplier) && multiplier >= 0, "a multiplier must be a number that is not negative");
+    const float blow = static_cast<float>(foe->Stats->Power) * multiplier - static_cast<float>(ArmorOf(player)) / 2;
+    const auto amount = static_cast<std::uint32_t>(std::max(1.0f, std::round(std::min(blow, 1e9f))));
+    switch (kind) {
+        case DamageType::FIRE: return Burn(player, amount);
+        case DamageType::ELECTRIC: return Shock(player, amount);
+        default: {
+            const Vec3 velocity{message.GetFloat(2), message.GetFloat(3), message.GetFloat(4)};
+            return Damage(player, amount, {.KnockBack = velocity, .KnocksDown = message.GetBoolean(1)});
+        }
+    }
+}
+
+/// An enemy poisoned the sender; [0] names its kind.
+void PoisonPlayer(Player& player, const Message& message) {
+    const EnemyStat* stats = StatsOfKind(message.GetString(0));
+    Require(stats != nullptr, "no enemy of that kind poisons");
+    if (stats->PoisonDamage > 0) Poison(player, Saturate<std::uint16_t>(stats->PoisonDamage));
+}
+
+void Enter(World& world, Player& player) {
+    const Room& room = player.CurrentRoom();
+    for (const Foe& foe : const_cast<Room&>(room).State<Foes>().Living) player.Send(SpawnMessage(world, room, foe));
+}
+
+}  // namespace
+
+void AddEnemies(World& world) {
+    world.Online.RoomOpened.Add([&world](Room& room) { OpenRoom(world, room); });
+    world.Online.Entered.Add([&world](Player& player) { Enter(world, player); });
+    world.On("dmgE", HitEnemy);
+    world.On("dmgP", EnemyHitPlayer);
+    world.On("pPois", PoisonPlayer);
+}
+
+}  // namespace vh::server

@@ -1,0 +1,100 @@
+#include "support/bare_client.h"
+
+namespace vh::test {
+namespace {
+
+using server::Player;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr int ProvingGrounds = 90;
+
+class ServerEnemies : public testing::Test {
+protected:
+    ServerEnemies() {
+        server.AddCharacter("Ada");
+        server.AddCharacter("Bob");
+    }
+
+    /// The first spawn of that kind, as the room announced it.
+    static Message SpawnOf(const std::vector<Message>& spawns, std::string_view kind) {
+        for (const Message& each : spawns) {
+            if (each.GetString(1) == kind) return each;
+        }
+        ADD_FAILURE() << "No " << kind << " came.";
+        return Message("e");
+    }
+
+    TestServer server;
+};
+
+TEST_F(ServerEnemies, SpawnPointsFillTheRoomAndLateComersSeeTheSameEnemies) {
+    BareClient ada(server, "Ada", ProvingGrounds);
+    const std::vector<Message> spawns = ada.Take("e");
+    ASSERT_THAT(spawns, SizeIs(5)) << "One of each kind at first.";
+    const Message crab = SpawnOf(spawns, "crab");
+    EXPECT_EQ(crab.PropertyDataTypes(),
+              (std::vector<Message::MessageDataType>{
+                  Message::MessageDataType::STRING, Message::MessageDataType::STRING, Message::MessageDataType::FLOAT,
+                  Message::MessageDataType::FLOAT, Message::MessageDataType::FLOAT, Message::MessageDataType::FLOAT,
+                  Message::MessageDataType::FLOAT, Message::MessageDataType::FLOAT, Message::MessageDataType::INT,
+                  Message::MessageDataType::INT, Message::MessageDataType::BYTE}));
+    EXPECT_EQ(crab.GetInt(9), 14);
+    EXPECT_GE(crab.GetInt(8), 0);
+    EXPECT_EQ(crab.GetByte(10), ProvingGrounds);
+
+    BareClient bob(server, "Bob", ProvingGrounds);
+    const std::vector<Message> seen = bob.Take("e");
+    ASSERT_THAT(seen, SizeIs(5));
+    EXPECT_EQ(SpawnOf(seen, "crab").GetString(0), crab.GetString(0));
+    std::set<std::string> names;
+    for (const Message& each : seen) names.insert(each.GetString(0));
+    EXPECT_THAT(names, SizeIs(5)) << "Names are never reused.";
+}
+
+TEST_F(ServerEnemies, HitsTakeHealthUntilTheEnemyDiesAndItsKillerLearns) {
+    BareClient ada(server, "Ada", ProvingGrounds), bob(server, "Bob", ProvingGrounds);
+    const std::string crab = SpawnOf(ada.Take("e"), "crab").GetString(0);
+    bob.Take();
+    std::int64_t health = 14;
+    for (int hit = 0; hit < 40 && health > 0; ++hit) {
+        // A sword sends a float and two ints; a bow sends them the other way round.
+        if (hit % 2 == 0) {
+            ada.Send("dmgE", crab, 15.f, 10, 0, true);
+        } else {
+            ada.Send("dmgE", crab, 2, 0.5f, 0.f, true, "");
+        }
+        const std::vector<Message> damage = bob.Take("eDmg");
+        ASSERT_THAT(damage, SizeIs(1));
+        EXPECT_EQ(damage[0].GetString(0), crab);
+        EXPECT_GE(damage[0].GetInt(1), 1);
+        EXPECT_EQ(std::int64_t{damage[0].GetUInt(2)}, std::max<std::int64_t>(health - damage[0].GetInt(1), 0));
+        EXPECT_EQ(damage[0].GetByte(4), 0);
+        health = damage[0].GetUInt(2);
+    }
+    EXPECT_EQ(health, 0);
+    EXPECT_THAT(ada.Take("xp"), SizeIs(1));
+    ada.Send("dmgE", crab, 15.f, 10, 0, true);
+    EXPECT_TRUE(bob.Take("eDmg").empty()) << "The dead are left alone.";
+}
+
+TEST_F(ServerEnemies, AnEnemysBlowsHurtTheReporterOnly) {
+    BareClient ada(server, "Ada", ProvingGrounds), bob(server, "Bob", ProvingGrounds);
+    const std::string frog = SpawnOf(ada.Take("e"), "great frog").GetString(0);
+    bob.Take();
+    ada.Send("pPois", "great frog");
+    ada.Send("dmgP", frog, false, 0.f, 0.f, 0.f, "Enemy");
+    ada.Send("dmgP", frog, true, 0, 0, 0, "Enemy", 1, std::uint8_t{2});
+    ada.Send("dmgP", "nobody", false, 0.f, 0.f, 0.f, "Enemy");
+    const std::vector<Message> seen = bob.Take();
+    ASSERT_THAT(seen, SizeIs(3));
+    EXPECT_EQ(seen[0].Type(), "pPois");
+    EXPECT_EQ(seen[1].Type(), "dmgP");
+    EXPECT_EQ(seen[1].GetString(0), "Ada");
+    EXPECT_EQ(seen[2].Type(), "pFireElec") << "A fire blow burns.";
+    EXPECT_LT(server.ReadRow("PlayerObjects", "Ada").Number("HP"), 20);
+    EXPECT_EQ(server.ReadRow("PlayerObjects", "Bob").Number("HP"), 20);
+}
+
+}  // namespace
+}  // namespace vh::test
