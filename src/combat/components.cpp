@@ -1,7 +1,8 @@
+#include "combat/weapon_of_player.h"
 #include "engine/scene/component.h"
 
 namespace vh {
 
-void RegisterCombatComponents(ComponentRegistry& registry) { (void)registry; }
+void RegisterCombatComponents(ComponentRegistry& registry) { registry.Add<WeaponOfPlayer>(); }
 
 }  // namespace vh

@@ -75,7 +75,7 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
         "PlayerBeginnerHelper", "PlayerCosmetics",   "PlayerHeadCosmetics", "PlayerLegsController",
         "PlayerOtherData",      "PlayerVorupedia",   "RealInputPresser",    "ServerInputPresser",
         "SittingNPC",           "TabInputNavigator", "TurnColor",           "UIOpenURLOnClick",
-        "UseDefinedCursorUI",   "WhipAnimator",      "ZellaportStartup"};
+        "UseDefinedCursorUI",   "WeaponOfPlayer",    "WhipAnimator",        "ZellaportStartup"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
