@@ -1,9 +1,15 @@
 #include "core/main.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/rendering.h"
 #include "engine/render/shapes/spline_sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/world_text.h"
+#include "player/input/input_presser.h"
 #include "player/looks/player_cosmetics.h"
 #include "player/looks/player_front_back_controller.h"
+#include "player/movement/basic_walk_mover.h"
 #include "player/player_fixture.h"
+#include "shell/options/options_menu.h"
 
 namespace vh {
 namespace {
@@ -228,6 +234,62 @@ TEST_F(PaperDollTest, AShieldInFrontStaysAtItsPlace) {
     Doll->SetWeapon("twig");
     Game.RunFrames();
     EXPECT_FLOAT_EQ(Part("weapon1").Position().z, rest);
+}
+
+/// Leans as a test tells it to.
+class LeaningPresser final : public InputPresser {
+public:
+    void Lean(Vec2 value) { SetMovementValue(value); }
+};
+
+TEST_F(PaperDollTest, TheStickTurnsTheDollOnlyWhenLeantFarEnough) {
+    Game.Register<LeaningPresser>();
+    const Ref<Object> walker = Game.Make(R"(
+        <Object name="Walker" extends="Paper Doll"><RigidBody/><CapsuleCollider/><LeaningPresser/><BasicWalkMover/></Object>)");
+    Game.RunFrames(2);
+    const auto turner = walker->Require<PlayerFrontBackController>();
+    const auto presser = walker->Require<LeaningPresser>();
+    struct Case {
+        float Lean;
+        Facing Expected;
+    };
+    for (const Case& c :
+         {Case{0.2f, Facing::Front}, {0.3f, Facing::Back}, {-0.2f, Facing::Back}, {-0.3f, Facing::Front}}) {
+        presser->Lean({0, c.Lean});
+        Game.RunFrames();
+        EXPECT_EQ(turner->FacingDir(), c.Expected) << c.Lean;
+    }
+    turner->SetControlDirectionForMoveInput(false);
+    presser->Lean({0, 1});
+    Game.RunFrames();
+    EXPECT_EQ(turner->FacingDir(), Facing::Front);
+}
+
+TEST_F(PaperDollTest, TheNameTagReadsLeftToRightAndFollowsTheOption) {
+    const Ref<Object> player = Game.Make(R"(
+        <Object name="Tagged"><PlayerStatsEquips/>
+          <Object name="tag" position="0 1.3 0"><WorldText/><PlayerUsernameText/></Object>
+        </Object>)");
+    Game.RunFrames(2);
+    const auto words = player->Child("tag")->Require<WorldText>();
+    EXPECT_EQ(words->Text(), "Tagged");
+    EXPECT_FALSE(words->IsEnabled());
+    Preferences::Set("name tags", 1);
+    OptionsMenu::NameTagsChangedDispatcher->Raise();
+    EXPECT_TRUE(words->IsEnabled());
+    Rendering::SetQualityLevel(0);
+    EXPECT_FALSE(words->IsEnabled());
+
+    player->SetScaleX(-1);
+    Game.RunFrames();
+    EXPECT_EQ(player->Child("tag")->Scale().x, -1);
+    player->SetAngles({0, 180, 0});
+    Game.RunFrames();
+    EXPECT_EQ(player->Child("tag")->Scale().x, 1);
+
+    const Ref<Object> stray = Game.Make(R"(<Object name="stray"><WorldText/><PlayerUsernameText/></Object>)");
+    Game.RunFrames(2);
+    EXPECT_FALSE(stray);
 }
 
 }  // namespace

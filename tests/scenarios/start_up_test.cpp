@@ -188,6 +188,31 @@ TEST_F(StartUpScenario, TheCharacterWindowSpendsAPoint) {
     EXPECT_EQ(Server.Received("getOutputs").size(), asked) << "an answer asks for no other";
 }
 
+TEST_F(StartUpScenario, AnUnpaidChangeOfLooksIsUndone) {
+    Server.AddCharacter("Ada");
+    SignIn("Ada");
+    const auto player = PlayerStatsEquips::Player1();
+    const auto hair = player->Hair();
+    Ref<CharacterCreationMenu> window;
+    InstantiateAsync(AssetReference<Template>("CharacterCreationMenu"), Placement(MainUI::TheMainUI()->TheObject()))
+        .Then(TheRun(), [&](const Ref<Object>& made) {
+            window = made->Require<CharacterCreationMenu>();
+            window->Init(true);
+        });
+    ASSERT_TRUE(Game.RunUntil([&] { return window && window->HasStarted(); }));
+    EXPECT_EQ(window->SelectedHairStyle(), static_cast<int>(hair)) << "the window starts from the player's looks";
+    window->SetSelectedHairStyle(16);
+    window->SetSelectedHairColor(8);
+    EXPECT_EQ(player->Hair(), VisualOnlyStat::HairType::Powerful);
+    ASSERT_TRUE(Game.WaitUntil([&] { return Server.Received("equip", "Ada").size() == 4; }))
+        << "one for Init, one for the start and one for each choice";
+
+    window->CloseMenu();
+    ASSERT_TRUE(Game.RunUntil([&] { return !window; }));
+    EXPECT_EQ(player->Hair(), hair);
+    EXPECT_TRUE(Server.Received("cosmeticChange", "Ada").empty());
+}
+
 TEST_F(StartUpScenario, TheFormRefusesBadFieldsBeforeAskingAnyone) {
     OpenMainMenu();
     const std::vector<std::pair<std::string, std::string>> cases{{"", "Must enter a username."},

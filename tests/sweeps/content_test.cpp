@@ -68,14 +68,13 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
     // interface's maker, the movers, pressers, animation, emotes and social parts with the players' templates; the
     // helpers of forms, links and held buttons with the windows that have them; the doll's own components with the
-    // story's figures.
+    // story's figures; the portal's start-up marker with the portal's build.
     const std::set<std::string, std::less<>> awaitingTheirContent = {
-        "BasicFlyMover",        "BasicWalkMover",    "CopyPlayerCosmetics", "Emojis",
-        "HiveCounter",          "MouseReactions",    "PlayerActions",       "PlayerAnimatorController",
-        "PlayerBeginnerHelper", "PlayerCosmetics",   "PlayerHeadCosmetics", "PlayerLegsController",
-        "PlayerOtherData",      "PlayerVorupedia",   "RealInputPresser",    "ServerInputPresser",
-        "SittingNPC",           "TabInputNavigator", "TurnColor",           "UIOpenURLOnClick",
-        "UseDefinedCursorUI",   "WeaponOfPlayer",    "WhipAnimator",        "ZellaportStartup"};
+        "BasicCounter",        "BasicFlyMover",      "CopyPlayerCosmetics", "Enemy",
+        "EnemyInfo",           "HiveCounter",        "MouseReactions",      "PlayerCosmetics",
+        "PlayerHeadCosmetics", "SittingNPC",         "TabInputNavigator",   "TurnColor",
+        "UIOpenURLOnClick",    "UseDefinedCursorUI", "WeaponOfPlayer",      "WhipAnimator",
+        "ZellaportStartup"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))

@@ -107,11 +107,17 @@ void CharacterCreationMenu::ReadPlayersLooks() {
     m_Choices.HeadType = static_cast<int>(Doll->HeadType());
     m_Choices.BeardStyle = static_cast<int>(Doll->Beard());
     Original = m_Choices;
+    OriginalHelmet = Doll->Helmet();
 }
 
 void CharacterCreationMenu::OnDestroy() {
     if (Finished_btn) Finished_btn->ClickedDispatcher.Clear();
-    if (m_WalletVersion && !IsPaid && Doll) ShowPreview(Original, Doll->Weapon());
+    if (!m_WalletVersion || IsPaid || !Doll) return;
+    ShowPreview(Original, Doll->Weapon());
+    // The window took the helmet off to show the hair; it goes back on.
+    if (OriginalHelmet != "none" && NetworkService::IsPrimaryConnected()) {
+        NetworkService::PrimaryService()->Send("equip", OriginalHelmet, int{HelmetSlot}, false);
+    }
 }
 
 void CharacterCreationMenu::ShowPreview(const CharacterChoices& choices, const std::string& weapon) const {

@@ -91,6 +91,7 @@ private:
     CharacterChoices m_Choices;
     /// The looks before a paid change, given back when it is not bought.
     CharacterChoices Original;
+    std::string OriginalHelmet = "none";
     bool m_WalletVersion = false;
     bool IsPaid = false;
     InitFlag InitDone;
