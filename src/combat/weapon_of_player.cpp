@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/contact.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/fields.h"
 #include "player/looks/player_front_back_controller.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"

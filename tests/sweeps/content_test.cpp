@@ -66,15 +66,15 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
     // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
-    // interface's maker, the movers, pressers, animation, emotes, social parts and weapon hitboxes with the players'
-    // templates; the helpers of forms, links and held buttons with the windows that have them; the doll's own
-    // components with the story's figures; the portal's start-up marker with the portal's build.
+    // interface's maker, the movers, pressers, animation, emotes, social parts, weapon hitboxes and class controllers
+    // with the players' templates; the helpers of forms, links and held buttons with the windows that have them; the
+    // doll's own components with the story's figures; the portal's start-up marker with the portal's build.
     const std::set<std::string, std::less<>> awaitingTheirContent = {
         "BasicCounter",        "BasicFlyMover",      "CopyPlayerCosmetics", "Enemy",
         "EnemyInfo",           "HiveCounter",        "MouseReactions",      "PlayerCosmetics",
         "PlayerHeadCosmetics", "SittingNPC",         "TabInputNavigator",   "TurnColor",
-        "UIOpenURLOnClick",    "UseDefinedCursorUI", "WeaponOfPlayer",      "WhipAnimator",
-        "ZellaportStartup"};
+        "UIOpenURLOnClick",    "UseDefinedCursorUI", "WarriorController",   "WeaponOfPlayer",
+        "WhipAnimator",        "ZellaportStartup"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
