@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/light.h"
 #include "player/player_fixture.h"
+#include "support/paths.h"
 
 namespace vh::test {
 namespace {
@@ -21,6 +22,7 @@ struct Warrior : PlayerFixture {
 };
 
 TEST_F(Warrior, TheRoomStartsAndEndsTheRageOfItsWarriorOnly) {
+    for (const char* skill : {"rage", "rage", "rage", "pure rage", "pure rage"}) Receive("skillUp", "Ann", skill);
     Warriors->ActivateRage();
     EXPECT_FALSE(Receive("rage", "Bob")) << "Another warrior's rage is left to his controller.";
     EXPECT_TRUE(Receive("rage", "Ann"));
@@ -29,6 +31,9 @@ TEST_F(Warrior, TheRoomStartsAndEndsTheRageOfItsWarriorOnly) {
     ASSERT_EQ(Auras().size(), 1u);
     EXPECT_TRUE(Warriors->InRage());
     EXPECT_EQ(Auras()[0]->Parent(), Player->TheObject());
+    Game.Make(R"(<Object name="camera" position="0 -0.5 -5"><Camera/></Object>)");
+    Game.RunSeconds(0.8);
+    Game.Screenshot(BuildFolder() / "warrior_rage_aura.png");
 
     Player->SetScaleX(-1);
     Game.RunFrames();
