@@ -9,7 +9,8 @@
 
 namespace vh {
 
-VH_DESCRIBE(WarriorController, Component, RageAura_template, ActivateRage, EndRage)
+VH_DESCRIBE(WarriorController, Component, RageAura_template, NinjaSlash_asset, NinjaSlashTrailEffect_asset,
+            ActivateRage, EndRage, RoutineDoNinjaSlashDash)
 
 void WarriorController::OnCreate() {
     NetworkService::NewPrimaryServiceMessageDispatcher->Add(this, &WarriorController::OnMessage);

@@ -18,12 +18,15 @@ public:
     /// An animation event: the local warrior asks the room for a rage.
     void ActivateRage();
     void EndRage();
+    /// An animation event: dashes from foe to foe near the warrior and slashes each.
+    Routine RoutineDoNinjaSlashDash();
     bool InRage() const { return m_InRage; }
 
     bool OnMessage(const Message& message);
 
     /// Carries a `RageHandler`.
     Asset<Template> RageAura_template;
+    AssetReference<Template> NinjaSlash_asset, NinjaSlashTrailEffect_asset;
     Ref<RageHandler> ActiveAura;
 
 private:
@@ -32,6 +35,9 @@ private:
     void OnLateFrame() override;
 
     void StartRage();
+    std::vector<Ref<Object>> FindSlashedFoes(bool pvp) const;
+    /// What one slash sends on this client, if anything.
+    void ReportSlash(Object& foe, bool pvp, bool primary, const Ref<NetworkService>& service) const;
 
     bool m_InRage = false;
 };
