@@ -70,11 +70,9 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     // with the players' templates; the helpers of forms, links and held buttons with the windows that have them; the
     // doll's own components with the story's figures; the portal's start-up marker with the portal's build.
     const std::set<std::string, std::less<>> awaitingTheirContent = {
-        "BasicCounter",        "BasicFlyMover",      "CopyPlayerCosmetics", "Enemy",
-        "EnemyInfo",           "HiveCounter",        "MouseReactions",      "PlayerCosmetics",
-        "PlayerHeadCosmetics", "SittingNPC",         "TabInputNavigator",   "TurnColor",
-        "UIOpenURLOnClick",    "UseDefinedCursorUI", "WarriorController",   "WeaponOfPlayer",
-        "WhipAnimator",        "ZellaportStartup"};
+        "BasicFlyMover",       "CopyPlayerCosmetics", "HiveCounter",       "MouseReactions", "PlayerCosmetics",
+        "PlayerHeadCosmetics", "SittingNPC",          "TabInputNavigator", "TurnColor",      "UIOpenURLOnClick",
+        "UseDefinedCursorUI",  "WarriorController",   "WeaponOfPlayer",    "WhipAnimator",   "ZellaportStartup"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))

@@ -108,8 +108,9 @@ void ChatHandler::SendChatMessage() {
     ChatInput_txt->SetText(SwearFilter::RemoveProfanity(ChatInput_txt->Text()));
     const std::string words = ChatInput_txt->Text();
     const Ref<NetworkService> service = NetworkService::PrimaryService();
-    if (!IsBlank(words) && service) {
-        if (service->IsConnected()) service->Send("chat", words);
+    // Out of a room there is nobody to talk to, and the line is not shown as if it were said.
+    if (!IsBlank(words) && service && service->IsConnected()) {
+        service->Send("chat", words);
         AddChatMessage(service->Name(), words);
         ChatInput_txt->SetText("");
     }

@@ -29,7 +29,12 @@ Ref<TalkBubble> TalkBubble::CreateOrUpdateBubble(const TemplateReference<TalkBub
 void TalkBubble::SetWords(std::string_view words) {
     Words_txt->SetText(words);
     Counter = 0;
-    WordsBubble->SetSize(Words_txt->Size() + Margin);
+    const Vec2 size = Words_txt->Size() + Margin;
+    WordsBubble->SetSize(size);
+    // The bubble hangs from its tail, at its pivot; the words go in the middle of its body, above the tail.
+    const Vec2 tail = WordsBubble->Sprite ? WordsBubble->Sprite->PixelPivot() / PixelsPerUnit : size / 2.0f;
+    const Vec2 middle = size / 2.0f - tail + Vec2(0, TailHeight);
+    Words_txt->SetLocalPosition(WordsBubble->LocalPosition() + Vec3(middle, Words_txt->LocalPosition().z));
 }
 
 void TalkBubble::OnStep() {

@@ -30,6 +30,8 @@ private:
     static constexpr int StepsPerCharacter = 2;
     static inline const Vec3 OffsetFromSpeaker{0.4f, 0.35f, 0.3f};
     static inline const Vec2 Margin{0.2f, 0.32f};
+    /// Of the part of the height margin that the tail takes, half.
+    static constexpr float TailHeight = 0.06f;
 
     Ref<Object> m_SaidPlayer;
     std::int32_t Counter = 0;

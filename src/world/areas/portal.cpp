@@ -1,10 +1,15 @@
 #include "world/areas/portal.h"
 
 #include "core/helpers/utils.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/fields.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
+#include "session/network_service.h"
+#include "shell/areas/load_menu.h"
+#include "shell/hud/main_ui.h"
+#include "world/areas/time_and_light.h"
 #include "world/cutscenes/cut_scene_manager.h"
 
 namespace vh {
@@ -12,13 +17,63 @@ namespace vh {
 VH_DESCRIBE(Portal, Component, NPCChat_asset, LoadMenu_asset, PortalBoothEffect_asset, My_AreaTo, My_UniqueIdentifier,
             DelayAreaLoad, ExtraSpawnDistance, IsPortalBooth, OpenTime, CloseTime, ClosedDialogueID,
             ClosedDialogueHeader, OnlyWorkIfEventSet, DialogueWhenEventNotSet, DialogueHeader, RequiredItem, CutScene,
-            OnlyPlaySceneIfEventNotSet, CutSceneDelay)
+            OnlyPlaySceneIfEventNotSet, CutSceneDelay, CreateLoadMenu)
+
+namespace {
+
+constexpr const char* PortalBooth = "portal booth";
+
+bool HasFlag(const Node& player, EventFlags::Flags flag) {
+    const Ref<PlayerOtherData> story = player.Get<PlayerOtherData>();
+    return story && story->HasEFlag(flag);
+}
+
+}  // namespace
 
 bool Portal::IsOpenAt(float openTime, float closeTime, float hour) {
     return openTime == 0 || closeTime == 0 || (openTime < hour && hour < closeTime);
 }
 
 void Portal::OnCreate() { TheCollider = Get<Collider>(); }
+
+void Portal::OnTriggerEnter(const Contact& contact) {
+    // Only the local player's own client takes him through; his object alone carries the network service.
+    if (!contact.Other->Has<NetworkService>()) return;
+    const Ref<PlayerStatsEquips> traveller = contact.Other->Get<PlayerStatsEquips>();
+    if (!traveller) return;
+    const float hour = static_cast<float>(TimeAndLight::MinuteInDay()) / 60;
+    if (!IsOpenAt(OpenTime, CloseTime, hour)) return;
+    if (!RequiredItem.empty()) {
+        if (traveller->NumItems(RequiredItem) == 0) return;
+        // The fare is paid on this side; the server settles the stored inventory.
+        traveller->RemoveItem(RequiredItem, 1);
+    }
+    Pass(*traveller);
+}
+
+void Portal::Pass(PlayerStatsEquips& traveller) {
+    if (OnlyWorkIfEventSet != EventFlags::Flags::Empty && !HasFlag(traveller, OnlyWorkIfEventSet)) return;
+    if (My_AreaTo == 0) return;
+    const Ref<NetworkService> service = traveller.Get<NetworkService>();
+    const bool hasBooth = service && service->TheClient() && service->TheClient()->Wallet.Has(PortalBooth);
+    if (IsPortalBooth && !hasBooth) {
+        traveller.Move(Axis::Forward * BoothPushBack);
+        InstantiateAsync(PortalBoothEffect_asset, Placement(traveller.Position()));
+        return;
+    }
+    if (TheCollider) TheCollider->SetEnabled(false);
+    Traveller = traveller.TheObject();
+    After(DelayAreaLoad, &Portal::CreateLoadMenu);
+}
+
+void Portal::CreateLoadMenu() {
+    const Ref<MainUI> root = MainUI::TheMainUI();
+    if (!root || !Traveller) return;
+    // The screen outlives this scene; it belongs to the player whom it takes along.
+    InstantiateAsync(
+        Traveller.Pointer(), LoadMenu_asset, Placement(root->TheObject()),
+        [area = My_AreaTo, id = My_UniqueIdentifier](Ref<LoadMenu> screen) { screen->LoadNewArea(area, false, id); });
+}
 
 void Portal::SpawnFromPortal(Portal& portal, Node& traveller, bool shouldTriggerCutscene) {
     float distance = portal.ExtraSpawnDistance;

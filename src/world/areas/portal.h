@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "core/asset_loader_extensions.h"
 #include "core/stats/event_flags.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/template.h"
 
 namespace vh {
+
+class LoadMenu;
+class PlayerStatsEquips;
 
 /// The gate to another area. It may open only at certain hours of the game clock, only after a story flag, only for
 /// holders of the "portal booth", or only for one who gives up an item, and it may say why it stays shut.
@@ -22,7 +25,11 @@ public:
     std::uint32_t AreaTo() const { return My_AreaTo; }
     const std::string& UniqueIdentifier() const { return My_UniqueIdentifier; }
 
-    AssetReference<Template> NPCChat_asset, LoadMenu_asset, PortalBoothEffect_asset;
+    /// The loading screen that takes the local player to `AreaTo`.
+    void CreateLoadMenu();
+
+    AssetReference<Template> NPCChat_asset, PortalBoothEffect_asset;
+    TemplateReference<LoadMenu> LoadMenu_asset;
     std::uint32_t My_AreaTo = 0;
     std::string My_UniqueIdentifier;
     float DelayAreaLoad = 0;
@@ -43,10 +50,16 @@ public:
 
 private:
     void OnCreate() override;
+    void OnTriggerEnter(const Contact& contact) override;
 
+    /// Lets an open portal's traveller through, or turns him back.
+    void Pass(PlayerStatsEquips& traveller);
+
+    static constexpr float BoothPushBack = 3;
     static constexpr float SpawnMargin = 1.5f;
 
     Ref<Collider> TheCollider;
+    Ref<Object> Traveller;
 };
 
 }  // namespace vh

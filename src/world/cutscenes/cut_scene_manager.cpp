@@ -54,7 +54,7 @@ void CutSceneManager::PlayCutScene(const std::string& sceneName) {
         state.LocalPlayers.push_back(service);
         if (const Ref<Animator> animator = player->Get<Animator>()) animator->KeepStateWhileInactive = true;
         player->SetActive(false);
-        service->GracefullyDisconnect();
+        if (service->IsConnected()) service->GracefullyDisconnect();
     }
     GameMenu::CloseAll();
     state.CutsceneInProgress = true;
