@@ -138,6 +138,14 @@ TEST_F(PlayerStatsEquipsTest, ANewRowGetsTheStarterStrengthAndOneTwig) {
     EXPECT_EQ(Player->Health(), 0);
 }
 
+TEST_F(PlayerStatsEquipsTest, ASkillChangeAfterAFailedSkillLoadKeepsTheHealth) {
+    Player->DataLoaded(Row({{"lvl", 2}, {"HP", 15}, {"tHP", 25}}));
+    EXPECT_EQ(Player->Health(), 15);
+    Player->SetHealth(3);
+    Skills().UpgradeSkill("fitness");
+    EXPECT_EQ(Player->Health(), 3);
+}
+
 TEST_F(PlayerStatsEquipsTest, AJoinRecordFillsARemotePlayer) {
     const Bytes fiveLooks{6, 1, 2, 1, 2};
     Message record("pJoin", "Cy", Vec3(1, 2, 3), Vec3(0, 0, 0), "none", "toy bow", 40u, 35, 10u, 4, 0u, 1u, 2u, 3u, 4u,

@@ -213,6 +213,21 @@ TEST_F(StartUpScenario, AnUnpaidChangeOfLooksIsUndone) {
     EXPECT_TRUE(Server.Received("cosmeticChange", "Ada").empty());
 }
 
+TEST_F(StartUpScenario, BackLeavesTheRegistrationForm) {
+    OpenMainMenu();
+    Game.Click("create account");
+    ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::FindOfType<CharacterCreationMenu>()); }));
+    EXPECT_FALSE(Object::Find("log in"));
+    Game.Click("back");
+    ASSERT_TRUE(Game.RunUntil([] { return !Object::FindOfType<CharacterCreationMenu>(); }));
+    EXPECT_TRUE(Object::Find("log in"));
+    EXPECT_FALSE(Object::Find("email"));
+    EXPECT_FALSE(Object::Find("back"));
+    Game.Click("create account");
+    ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::FindOfType<CharacterCreationMenu>()); }))
+        << "the button opens the form again";
+}
+
 TEST_F(StartUpScenario, TheFormRefusesBadFieldsBeforeAskingAnyone) {
     OpenMainMenu();
     const std::vector<std::pair<std::string, std::string>> cases{{"", "Must enter a username."},

@@ -68,11 +68,40 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
     // interface's maker, the movers, pressers, animation, emotes, social parts, weapon hitboxes and class controllers
     // with the players' templates; the helpers of forms, links and held buttons with the windows that have them; the
-    // doll's own components with the story's figures; the portal's start-up marker with the portal's build.
-    const std::set<std::string, std::less<>> awaitingTheirContent = {
-        "BasicFlyMover",       "CopyPlayerCosmetics", "HiveCounter",       "MouseReactions", "PlayerCosmetics",
-        "PlayerHeadCosmetics", "SittingNPC",          "TabInputNavigator", "TurnColor",      "UIOpenURLOnClick",
-        "UseDefinedCursorUI",  "WarriorController",   "WeaponOfPlayer",    "WhipAnimator",   "ZellaportStartup"};
+    // doll's own components with the story's figures; the portal's start-up marker with the portal's build; the
+    // enemies' bombs, flames, turrets, heal streams and the pressers of kinds still to come, and of the walking
+    // characters, with those kinds and characters.
+    const std::set<std::string, std::less<>> awaitingTheirContent = {"AimingCrosshairs",
+                                                                     "BasicFlyMover",
+                                                                     "CopyPlayerCosmetics",
+                                                                     "EnemyExplosion",
+                                                                     "EnemyExplosiveProjectile",
+                                                                     "EnemyFlameThrower",
+                                                                     "EnemyTurret",
+                                                                     "HealStreamEmissionControl",
+                                                                     "HiveCounter",
+                                                                     "LumbercoreAIPresser",
+                                                                     "MandrakeAIPresser",
+                                                                     "MouseReactions",
+                                                                     "MultiplexCortexAIPresser",
+                                                                     "NPCFacePlayerPresser",
+                                                                     "NPCPatrolPresser",
+                                                                     "OozeAIPresser",
+                                                                     "OozeHorrorAIPresser",
+                                                                     "PlayerCosmetics",
+                                                                     "PlayerHeadCosmetics",
+                                                                     "SentryAIPresser",
+                                                                     "SittingNPC",
+                                                                     "SteelBlockAIPresser",
+                                                                     "TabInputNavigator",
+                                                                     "TitaniumDroidAIPresser",
+                                                                     "TurnColor",
+                                                                     "UIOpenURLOnClick",
+                                                                     "UseDefinedCursorUI",
+                                                                     "WarriorController",
+                                                                     "WeaponOfPlayer",
+                                                                     "WhipAnimator",
+                                                                     "ZellaportStartup"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
         if (awaitingTheirContent.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))

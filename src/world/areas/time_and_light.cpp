@@ -61,18 +61,23 @@ void TimeAndLight::OnCreate() {
     });
 }
 
-void TimeAndLight::OnStart() {
+void TimeAndLight::FindOverlay() {
     if (const Ref<MainUI> root = MainUI::TheMainUI()) {
         if (const Ref<Object> overlay = root->FindDeepChild("darkness overlay")) {
             LowQualityOverlay = overlay->Get<UiImage>();
         }
     }
+}
+
+void TimeAndLight::OnStart() {
+    FindOverlay();
     Daytime_color = Sun->Ambient;
     Rendering::QualityChangedDispatcher->Add(this, &TimeAndLight::OnQualityChanged);
     OnQualityChanged(Rendering::QualityLevel());
 }
 
 void TimeAndLight::OnQualityChanged(int level) {
+    if (!LowQualityOverlay) FindOverlay();
     if (LowQualityOverlay) LowQualityOverlay->SetActive(level < LitQuality);
 }
 

@@ -43,6 +43,7 @@ private:
     void OnStart() override;
     void OnStep() override;
     void OnQualityChanged(int level);
+    void FindOverlay();
     /// Darkens the overlay as the light fades.
     void ShadeOverlay(UiImage& overlay, Color colour) const;
 

@@ -1,0 +1,108 @@
+#include "core/counters.h"
+#include "core/stats/all_stats.h"
+#include "enemies/display/enemy_animator_basic.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_info.h"
+#include "enemies/input/crab_ai_presser.h"
+#include "enemies/input/scorpee_ai_presser.h"
+#include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
+#include "player/movement/basic_walk_mover.h"
+#include "player/stats/player_stats_equips.h"
+#include "session/network_service.h"
+#include "support/test_game.h"
+
+namespace vh::test {
+namespace {
+
+/// What a presser pressed, in order: "attack", "special1" and so on, with "+" for down and "-" for up.
+struct Buttons {
+    explicit Buttons(InputPresser& presser) {
+        presser.AttackChangedDispatcher.Add(TheRun(),
+                                            [this](bool down) { Seen.push_back(down ? "+attack" : "-attack"); });
+        presser.Special1ChangedDispatcher.Add(TheRun(), [this](bool down) { Seen.push_back(down ? "+1" : "-1"); });
+        presser.Special3ChangedDispatcher.Add(TheRun(), [this](bool down) { Seen.push_back(down ? "+3" : "-3"); });
+    }
+    std::vector<std::string> Seen;
+};
+
+TEST(AIPresser, PressesTowardsAndAwayAxisByAxisAndReleasesTheButtonItPressed) {
+    TestGame game;
+    const Ref<Object> body = game.Make(R"(<Object name="crab" position="1 0 1">
+        <BasicCounter/><CrabAIPresser/><BoxCollider/></Object>)");
+    const Ref<CrabAIPresser> presser = body->Get<CrabAIPresser>();
+    presser->PressDirValuesTowardsTarget({1, 0, 5});
+    EXPECT_EQ(presser->MovementValue(), Vec2(-1, 1)) << "Level on x presses -1.";
+    presser->PressDirValuesAwayFromTarget({0, 0, 5});
+    EXPECT_EQ(presser->MovementValue(), Vec2(1, -1));
+
+    Buttons buttons(*presser);
+    presser->PressAndReleaseSpecial3(0.1f);
+    EXPECT_EQ(buttons.Seen, std::vector<std::string>{"+3"});
+    game.RunSeconds(0.2);
+    EXPECT_EQ(buttons.Seen, (std::vector<std::string>{"+3", "-3"}));
+}
+
+TEST(AIPresser, AWanderingCrabGoesRoundItsSquareAndStartsAgainAboveFourPhases) {
+    TestGame game;
+    const Ref<Object> body = game.Make(R"(<Object name="crab"><BasicCounter/><CrabAIPresser/><BoxCollider/></Object>)");
+    game.RunSteps(1);
+    const Ref<BasicCounter> counter = body->Get<BasicCounter>();
+    const Ref<CrabAIPresser> presser = body->Get<CrabAIPresser>();
+    const auto thinkAt = [&](std::int16_t count) {
+        counter->Counter = static_cast<std::int16_t>(count - 1);
+        game.RunSteps(1);
+        return presser->MovementValue();
+    };
+    EXPECT_EQ(thinkAt(88), Vec2(1, 0));
+    EXPECT_EQ(thinkAt(176), Vec2(0, -1));
+    EXPECT_EQ(thinkAt(264), Vec2(-1, 0));
+    EXPECT_EQ(thinkAt(352), Vec2(0, 1));
+    EXPECT_EQ(thinkAt(374), Vec2(0, 1)) << "The last direction stays.";
+    EXPECT_LE(counter->Counter, 1) << "The counter starts again.";
+    EXPECT_EQ(thinkAt(450), Vec2(0, 0)) << "Every 45 steps it stops.";
+}
+
+TEST(AIPresser, AScorpeePressesItsSpecialOnEveryFiftiethStepInReach) {
+    TestGame game;
+    const Ref<Object> player = game.Make(R"(<Object name="Ada" position="2 0 0"><PlayerStatsEquips/></Object>)");
+    player->Get<PlayerStatsEquips>()->SetHealth(5);
+    const Ref<Object> body = game.Make(R"(<Object name="scorpee"><BasicCounter/><ScorpeeAIPresser/></Object>)");
+    game.RunSteps(1);
+    Buttons buttons(*body->Get<ScorpeeAIPresser>());
+    const Ref<BasicCounter> counter = body->Get<BasicCounter>();
+    for (const std::int16_t step : {50, 60}) {
+        counter->Counter = static_cast<std::int16_t>(step - 1);
+        game.RunSteps(1);
+    }
+    EXPECT_EQ(buttons.Seen, (std::vector<std::string>{"+1", "+attack"}));
+}
+
+TEST(EnemyAnimatorBasic, HitsMovementAndTheBackShowInTheAnimation) {
+    TestGame game;
+    ASSERT_TRUE(game.RunUntil([] { return AllStats::AreAllStatsLoaded() || (AllStats::LoadAllStats(), false); }));
+    game.Make(R"(<Object name="Ada"><NetworkService/></Object>)");
+    const Ref<Object> frog = Instantiate("Assets/World Prefabs/Enemies/Great Frog", Placement(Vec3(0), NoRotation));
+    frog->Get<Enemy>()->Init("frog1");
+    game.RunFrames();
+    const Ref<Animator> animator = frog->FindInChildren<Animator>();
+    const Ref<NetworkService> network = NetworkService::PrimaryService();
+    std::vector<bool> hit;
+    frog->Get<Enemy>()->OnDamgedEventDispatcher.Add(
+        TheRun(), [&](std::int32_t) { hit.push_back(animator->GetBool("isBeingHit")); });
+    network->Dispatch(Message("eDmg", "frog1", 0, 70u, false, std::uint8_t{0}));
+    network->Dispatch(Message("eDmg", "frog1", 2, 68u, false, std::uint8_t{0}));
+    EXPECT_EQ(hit, (std::vector<bool>{false, true})) << "A damage of 0 is no hit.";
+    game.RunSteps(1);
+    EXPECT_FALSE(animator->GetBool("isBeingHit")) << "Only until the next step.";
+
+    animator->Play("Attacking");
+    game.RunSteps(2);
+    EXPECT_FALSE(frog->Get<BasicWalkMover>()->CanMove);
+    game.RunSeconds(1);
+    EXPECT_TRUE(frog->Get<BasicWalkMover>()->CanMove);
+}
+
+}  // namespace
+}  // namespace vh::test

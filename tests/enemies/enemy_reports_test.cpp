@@ -1,0 +1,175 @@
+#include "backend/backend_fixture.h"
+#include "core/stats/all_stats.h"
+#include "enemies/attacks/enemy_projectile.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_info.h"
+#include "enemies/melee/claystone.h"
+#include "enemies/melee/crab.h"
+#include "enemies/melee/diamondback_hunter.h"
+#include "enemies/melee/feral_beast.h"
+#include "enemies/melee/gal_roach.h"
+#include "enemies/melee/great_frog.h"
+#include "enemies/melee/logon.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/contact.h"
+#include "engine/scene/template.h"
+#include "player/stats/player_stats_equips.h"
+#include "session/network_service.h"
+
+namespace vh::test {
+namespace {
+
+using Type = Message::MessageDataType;
+constexpr Vec3 PlayerVelocity{1, 2, 3};
+
+/// The local player, signed in to a scripted room, and the enemies' reports on his service.
+struct EnemyReports : BackendFixture {
+    EnemyReports() {
+        Caught<Ref<Client>> client;
+        Network->ConnectToBackend(client, {});
+        Web.Answer(200, Tokens);
+        Web.Answer(200, "{}");
+        client.Next(Game);
+        Network->ConnectToArea(1, {}, Errors);
+        Room.NextMessage();
+        Room.Send(Message("*joinDataConfirm"));
+        EXPECT_TRUE(Game.WaitUntil([&] { return Network->IsConnected(); }));
+        EXPECT_TRUE(Game.RunUntil([] { return AllStats::AreAllStatsLoaded() || (AllStats::LoadAllStats(), false); }));
+        Network->SentDispatcher.Add(TheRun(), [this](const Message& message) {
+            if (message.Type() == "dmgP" || message.Type() == "pPois") Sent.push_back(message);
+        });
+        Local->Get<PlayerStatsEquips>()->SetHealth(10);
+        Local->Get<RigidBody>()->SetVelocity(PlayerVelocity);
+    }
+
+    Ref<Object> Enemy(std::string_view kind, const std::string& name, Vec3 position = Vec3(0)) {
+        const Ref<Object> enemy =
+            Instantiate("Assets/World Prefabs/Enemies/" + std::string(kind), Placement(position, NoRotation));
+        enemy->Get<RigidBody>()->UseGravity = false;
+        enemy->Get<vh::Enemy>()->Init(name);
+        Game.RunFrames();
+        return enemy;
+    }
+    /// What a kind's callbacks hear when the collider touches it.
+    static Contact Touching(const Ref<Object>& enemy, const Ref<Object>& other) {
+        return {enemy->Get<Collider>(), other->Get<Collider>()};
+    }
+    static std::vector<Type> TypesOf(const Message& message) { return message.PropertyDataTypes(); }
+
+    // Far from where the enemies stand, so that only the contacts a test makes touch them.
+    Ref<Object> Local = Game.Make(R"(<Object name="Ada" tag="Player" position="0 0 -30">
+        <NetworkService/><PlayerStatsEquips/><CapsuleCollider/><RigidBody UseGravity="false"/></Object>)");
+    Ref<Object> Remote = Game.Make(R"(<Object name="Bob" tag="Player" position="0 0 -40">
+        <PlayerStatsEquips/><CapsuleCollider/><RigidBody UseGravity="false"/></Object>)");
+    Ref<NetworkService> Network = Local->Get<NetworkService>();
+    std::vector<Message> Sent;
+};
+
+const std::vector<Type> Head{Type::STRING, Type::BOOL, Type::FLOAT, Type::FLOAT, Type::FLOAT, Type::STRING};
+
+std::vector<Type> HeadAnd(std::initializer_list<Type> extras) {
+    std::vector<Type> types = Head;
+    types.insert(types.end(), extras);
+    return types;
+}
+
+TEST_F(EnemyReports, EachKindReportsWithItsOwnWireTypes) {
+    const Ref<Object> logon = Enemy("Logon", "logon1");
+    logon->SetScaleX(-1);
+    Component& logonScript = *logon->Get<Logon>();
+    logonScript.OnTriggerEnter(Touching(logon, Remote));
+    logonScript.OnTriggerEnter(Touching(logon, Local));
+    const Ref<Object> claystone = Enemy("Claystone", "clay1", {10, 0, 0});
+    static_cast<Component&>(*claystone->Get<Claystone>()).OnTriggerEnter(Touching(claystone, Local));
+    const Ref<Object> hunter = Enemy("Diamondback Hunter", "hunter1", {20, 0, 0});
+    hunter->SetPosition(Local->Position() + Vec3(2.9f, 0, 0));
+    hunter->Get<DiamondbackHunter>()->CheckDamageNearbyForSpecial();
+    hunter->SetPosition(Local->Position() + Vec3(2.91f, 0, 0));
+    hunter->Get<DiamondbackHunter>()->CheckDamageNearbyForSpecial();
+    const Ref<Object> roach = Enemy("Gal Roach", "roach1", {30, 0, 0});
+    roach->SetPosition(Local->Position() + Vec3(3.9f, 0, 0));
+    roach->Get<GalRoach>()->Stomped();
+
+    ASSERT_EQ(Sent.size(), 4u) << testing::PrintToString(Sent);
+    EXPECT_EQ(Sent[0], Message("dmgP", "logon1", false, -6.0f, 2.0f, 3.0f, "Enemy")) << "Thrown the way it faces.";
+    EXPECT_EQ(Sent[1], Message("dmgP", "clay1", true, 0, 0, 0, "Enemy"));
+    EXPECT_EQ(TypesOf(Sent[1]),
+              (std::vector<Type>{Type::STRING, Type::BOOL, Type::INT, Type::INT, Type::INT, Type::STRING}));
+    EXPECT_EQ(Sent[2], Message("dmgP", "hunter1", true, PlayerVelocity, "Enemy", 1.3f));
+    EXPECT_EQ(Sent[3], Message("dmgP", "roach1", true, PlayerVelocity, "Enemy"));
+}
+
+TEST_F(EnemyReports, ACrabNipsOnceForEachAttackAndNamesItsDamageKind) {
+    const Ref<Object> crab = Enemy("Crab", "crab1");
+    crab->Get<Crab>()->DmgType = 3;
+    const Ref<Animator> animator = crab->FindInChildren<Animator>();
+    Component& script = *crab->Get<Crab>();
+    for (int attack = 0; attack < 2; ++attack) {
+        animator->Play("Attacking");
+        Game.RunFrames();
+        for (int step = 0; step < 5; ++step) script.OnContactStay(Touching(crab, Local));
+        script.OnContactStay(Touching(crab, Remote));
+        Game.RunSeconds(0.7);
+    }
+    ASSERT_EQ(Sent.size(), 2u);
+    EXPECT_EQ(Sent[0], Message("dmgP", "crab1", false, PlayerVelocity, "Enemy", 1, std::uint8_t{3}));
+    EXPECT_EQ(TypesOf(Sent[0]), HeadAnd({Type::INT, Type::BYTE}));
+}
+
+TEST_F(EnemyReports, FrogsPoisonBeforeTheyBiteAndBeastsHurtOnlyWhileCharging) {
+    const Ref<Object> frog = Enemy("Great Frog", "frog1");
+    Component& bite = *frog->Get<GreatFrog>();
+    bite.OnContactEnter(Touching(frog, Local));
+    frog->FindInChildren<Animator>()->Play("Attacking");
+    Game.RunFrames();
+    bite.OnContactEnter(Touching(frog, Local));
+    const Ref<Object> beast = Enemy("Feral Beast", "beast1", {10, 0, 0});
+    beast->FindInChildren<Animator>()->Play("Running");
+    Game.RunFrames();
+    static_cast<Component&>(*beast->Get<FeralBeast>()).OnContactEnter(Touching(beast, Local));
+
+    ASSERT_EQ(Sent.size(), 3u) << testing::PrintToString(Sent);
+    EXPECT_EQ(Sent[0], Message("pPois", "great frog"));
+    EXPECT_EQ(Sent[1], Message("dmgP", "frog1", false, PlayerVelocity, "Enemy"));
+    EXPECT_EQ(Sent[2], Message("dmgP", "beast1", false, PlayerVelocity, "Enemy", 0.6f));
+}
+
+TEST_F(EnemyReports, AProjectileReportsOnceWithTheExtrasItsKindNeeds) {
+    Game.AddContent(R"(<Object name="Test Shot"><SphereCollider Radius="0.1"/><RigidBody UseGravity="false"/>
+        <EnemyProjectile/></Object>)");
+    const Ref<Object> maker = Enemy("Crab", "crab1", {5, 0, 0});
+    struct Case {
+        float Multiplier;
+        DamageStuff::DamageType Kind, Second;
+        Message Expected;
+    };
+    using DamageStuff::DamageType;
+    const Case cases[] = {
+        {1, DamageType::PHYSICAL, DamageType::FIRE, Message("dmgP", "crab1", true, PlayerVelocity, "Enemy")},
+        {1, DamageType::FIRE, DamageType::PHYSICAL,
+         Message("dmgP", "crab1", true, PlayerVelocity, "Enemy", 1.0f, std::uint8_t{2})},
+        {0.5f, DamageType::ELECTRIC, DamageType::FIRE,
+         Message("dmgP", "crab1", true, PlayerVelocity, "Enemy", 0.5f, std::uint8_t{3}, std::uint8_t{2})},
+        {2, DamageType::POISON, DamageType::PHYSICAL, Message("pPois", "crab")},
+    };
+    for (const Case& each : cases) {
+        Sent.clear();
+        const Ref<Object> shot = Instantiate("Test Shot", Placement(Vec3(0, 3, 0)));
+        const Ref<EnemyProjectile> projectile = shot->Get<EnemyProjectile>();
+        projectile->Init(maker->Get<EnemyInfo>(), true);
+        EXPECT_THROW(projectile->Init(maker->Get<EnemyInfo>(), true), AlreadyInitializedException);
+        projectile->DmgMultiplier = each.Multiplier;
+        projectile->DmgType = each.Kind;
+        projectile->SecondDmgType = each.Second;
+        Game.RunFrames();
+        Component& script = *projectile;
+        script.OnContactEnter(Touching(shot, Remote));
+        script.OnContactEnter(Touching(shot, Local));
+        script.OnContactEnter(Touching(shot, Local));
+        EXPECT_EQ(Sent, std::vector<Message>{each.Expected});
+        shot->DestroyObject();
+    }
+}
+
+}  // namespace
+}  // namespace vh::test
