@@ -4,6 +4,7 @@
 #include "world/camera/camera_auto_adjust_size.h"
 #include "world/camera/camera_follow_object.h"
 #include "world/cutscenes/intro_menu.h"
+#include "world/dialogue/npc_chat_box.h"
 #include "world/effects/turn_color.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
@@ -21,6 +22,8 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<FadeMusicTrigger>();
     registry.Add<IntroMenu>();
     registry.Add<MusicReducer>();
+    registry.Add<NPCChatBox>();
+    registry.Add<NPCChatResponse>();
     registry.Add<OneShotPlayer>();
     registry.Add<Portal>();
     registry.Add<RandomizeAudioSource>();

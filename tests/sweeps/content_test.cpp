@@ -66,10 +66,11 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
     // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
-    // interface's maker, the movers, pressers, animation, emotes and social parts with the players' templates; the
-    // helpers of forms, links and held buttons with the windows that have them; the doll's own components with the
-    // story's figures; the portal's start-up marker with the portal's build; the enemies' bombs, flames, turrets, heal
-    // streams and the pressers of kinds still to come, and of the walking characters, with those kinds and characters.
+    // interface's maker, the movers, pressers, animation, emotes, social parts, weapon hitboxes and class controllers
+    // with the players' templates; the helpers of forms, links and held buttons with the windows that have them; the
+    // doll's own components with the story's figures; the portal's start-up marker with the portal's build; the
+    // enemies' bombs, flames, turrets, heal streams and the pressers of kinds still to come, and of the walking
+    // characters, with those kinds and characters.
     const std::set<std::string, std::less<>> awaitingTheirContent = {"AimingCrosshairs",
                                                                      "BasicFlyMover",
                                                                      "CopyPlayerCosmetics",
@@ -97,6 +98,8 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "TurnColor",
                                                                      "UIOpenURLOnClick",
                                                                      "UseDefinedCursorUI",
+                                                                     "WarriorController",
+                                                                     "WeaponOfPlayer",
                                                                      "WhipAnimator",
                                                                      "ZellaportStartup"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {

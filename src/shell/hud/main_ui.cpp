@@ -7,9 +7,11 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "player/stats/player_stats_equips.h"
 #include "session/disconnected_notice.h"
 #include "session/network_service.h"
 #include "shell/options/options_menu.h"
+#include "world/dialogue/npc_chat_box.h"
 
 namespace vh {
 namespace {
@@ -112,6 +114,13 @@ void MainUI::FlashScreenColor(Color colour, float fadeOutTime) {
     const Ref<UiImage> overlay = CreateScreenColor(colour, false);
     overlay->CatchesPointer = false;
     overlay->Run(FadeOut(overlay, fadeOutTime));
+}
+
+void MainUI::CreateNPCChatMenu(std::string_view headerText, std::uint32_t dialogueId) {
+    const Ref<NetworkService> service = NetworkService::PrimaryService();
+    const Ref<NPCChatBox> box = Instantiate("NPCChatMenu", Placement(TheObject()))->Require<NPCChatBox>();
+    box->Init(service ? service->Get<PlayerStatsEquips>() : nullptr, headerText);
+    box->SetDialogueID(dialogueId);
 }
 
 bool MainUI::ShowChat() const { return ChatPanel && ChatPanel->IsActiveSelf(); }

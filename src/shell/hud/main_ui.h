@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/base/callback.h"
@@ -35,6 +36,9 @@ public:
     void FlashScreenColor(Color colour, float fadeOutTime);
     /// A full-screen colour that stays until its caller destroys it. Fading in, it calls `onFadeComplete` once opaque.
     Ref<UiImage> CreateScreenColor(Color colour, bool fadeIn, Callback<> onFadeComplete = {});
+
+    /// Opens the dialogue box on one dialogue of a character, for the local player.
+    void CreateNPCChatMenu(std::string_view headerText, std::uint32_t dialogueId);
 
     /// Whether the area chat panel is shown.
     bool ShowChat() const;

@@ -1,0 +1,110 @@
+#include "combat/weapon_of_player.h"
+
+#include "backend/message.h"
+#include "core/asset_loader_extensions.h"
+#include "core/main.h"
+#include "core/shaker.h"
+#include "enemies/enemy.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/contact.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/fields.h"
+#include "player/looks/player_front_back_controller.h"
+#include "player/social/player_other_data.h"
+#include "player/stats/player_stats_equips.h"
+#include "session/network_service.h"
+
+namespace vh {
+namespace {
+
+constexpr float EnemyKnockback = 15;
+constexpr std::int32_t EnemyKnockbackUp = 10;
+constexpr float PlayerKnockback = 5;
+constexpr std::uint32_t ShakeSteps = 6;
+constexpr float ShakeMagnitude = 0.02f;
+/// Hit effects are drawn a little nearer the camera than what was hit.
+constexpr float EffectNearer = -0.1f;
+
+}  // namespace
+
+VH_DESCRIBE(WeaponOfPlayer, Component, Hit_sound, HitEffect_template, WhipCritical_asset, WhipTarget, m_IsPrimary)
+
+void WeaponOfPlayer::OnStart() {
+    POtherData = FindInParents<PlayerOtherData>();
+    PStats = FindInParents<PlayerStatsEquips>();
+}
+
+void WeaponOfPlayer::OnTriggerEnter(const Contact& contact) {
+    if (contact.Other) HitObject(*contact.Other, false);
+}
+
+bool WeaponOfPlayer::HitObject(const Collider& other, bool hitWhipTip) {
+    if (!PStats) return false;
+    const bool hit = other.HasTag("Enemy")    ? HitEnemy(other, hitWhipTip)
+                     : other.HasTag("Player") ? HitPlayer(other, hitWhipTip)
+                                              : false;
+    if (hit) CreateHitEffects(other, hitWhipTip);
+    return hit;
+}
+
+bool WeaponOfPlayer::HitEnemy(const Collider& other, bool hitWhipTip) {
+    if (other.IsTrigger()) return false;
+    if (const Ref<NetworkService> service = FindInParents<NetworkService>()) {
+        Message report("dmgE", other.Name(), PStats->Scale().x == -1 ? -EnemyKnockback : EnemyKnockback,
+                       EnemyKnockbackUp, 0, IsPrimary());
+        HandleSpecialUsed(report, hitWhipTip);
+        service->Send(report);
+        if (const Ref<Camera> camera = Camera::Main())
+            Shaker::StartShake(camera->TheObject(), ShakeSteps, ShakeMagnitude);
+    }
+    return true;
+}
+
+bool WeaponOfPlayer::HitPlayer(const Collider& other, bool hitWhipTip) {
+    const Ref<PlayerOtherData> victim = other.Get<PlayerOtherData>();
+    if (!POtherData || !victim || !Main::WillPVPHit(*POtherData, *victim)) return false;
+    if (const Ref<NetworkService> service = other.Get<NetworkService>()) {
+        const Ref<PlayerFrontBackController> facing = PStats->Get<PlayerFrontBackController>();
+        const bool right = facing && facing->FacingRight();
+        Message report("dmgP", PStats->Name(), false, right ? PlayerKnockback : -PlayerKnockback, 0, 0, PStats->Tag(),
+                       IsPrimary());
+        HandleSpecialUsed(report, hitWhipTip);
+        service->Send(report);
+    }
+    return true;
+}
+
+void WeaponOfPlayer::HandleSpecialUsed(Message& report, bool hitWhipTip) const {
+    const Ref<Animator> animator = FindInParents<Animator>();
+    const AnimatorState state = animator ? animator->State(0) : AnimatorState{};
+    const char* special = state.Is("Power Smash") ? "power smash" : state.Is("Whirling") ? "whirl" : nullptr;
+    if (special) report.Add(special);
+    if (hitWhipTip) {
+        if (!special) report.Add("");
+        report.Add(true);
+    }
+}
+
+void WeaponOfPlayer::CreateHitEffects(const Collider& other, bool hitWhipTip) {
+    if (const Ref<AudioSource> audio = FindInParents<AudioSource>()) {
+        if (other.HasTag("Player")) {
+            audio->PlayOnce(Hit_sound);
+        } else if (const Ref<Enemy> enemy = other.Get<Enemy>()) {
+            audio->PlayOnce(enemy->BodyHit_sound);
+        }
+    }
+    const Ref<Renderer> look = FindInChildren<Renderer>();
+    if (HitEffect_template && look && look->IsVisible()) {
+        const bool atTip = PStats->PrimaryWeaponClassType() == WeaponStat::ClassType::WhipMaster && WhipTarget;
+        const Ref<Collider> edge = atTip ? WhipTarget->Get<CapsuleCollider>() : Get<Collider>();
+        if (edge) {
+            Vec3 point = edge->ClosestPoint(other.Position());
+            point.z += EffectNearer;
+            Instantiate(HitEffect_template, Placement(point));
+        }
+    }
+    if (hitWhipTip && WhipTarget) InstantiateAsync(WhipCritical_asset, Placement(WhipTarget->Position()));
+}
+
+}  // namespace vh

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/asset_loader_extensions.h"
+#include "engine/audio/sound.h"
+#include "engine/base/ref.h"
+
+namespace vh {
+
+class NPCChatBox;
+class PlayerStatsEquips;
+
+/// The actions that dialogue trees name. The dialogue box owns one, and its fields are set on the box's template.
+class TalkBoxCalls {
+public:
+    using Parameters = std::vector<std::string>;
+
+    /// Once; the talking player may be none (a box placed in a cutscene).
+    void Init(Ref<PlayerStatsEquips> pStats);
+
+    /// Whether a dialogue tree may name this action.
+    static bool HasAction(std::string_view name);
+    /// Performs an action by its name, with the `params` of its element when it has them. Throws for an unknown name.
+    void Perform(std::string_view name, const Parameters* params);
+
+    // The actions.
+    void PlayFatefulInsightMusic() { PlayMusic(FatefulInsight_music); }
+    void PlaySadMusic() { PlayMusic(Sad_music); }
+    void PlayFinalBossMusic() { PlayMusic(FinalBoss_music); }
+    void PlayHometownMusic() { PlayMusic(Hometown_music); }
+    /// The flag's number, then whether to play the completion sound, then 0, 1 or 2 for no side mission, one started or
+    /// one completed.
+    void SetEventFlag(const Parameters& params);
+    void FakeAttackPlayer();
+    void ChangeTalkBoxHeader(const Parameters& params);
+    void BlackOutScreen();
+    void RemoveScreenBlackOut();
+    void MovePlayerToPosition(const Parameters& params);
+    void MakeSpecifiedNPCsTalk(const Parameters& params);
+    void ContinueTimeline();
+    void MakeDogBark();
+    void PlayPukeSound() { PlayOnMainUI(Puke_sound); }
+    void PlayChompSound() { PlayOnMainUI(Chomp_sound); }
+    void PlayBurpSound() { PlayOnMainUI(Burp_sound); }
+    void PlayFart1Sound() { PlayOnMainUI(Fart1_sound); }
+    void PlayFart2Sound() { PlayOnMainUI(Fart2_sound); }
+    void PlayFart3Sound() { PlayOnMainUI(Fart3_sound); }
+
+    void Describe(Members& members);
+
+    TemplateReference<> MissionAlertText_asset;
+    Asset<Sound> FatefulInsight_music, Sad_music, FinalBoss_music, Hometown_music;
+    Asset<Sound> Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound, Burp_sound, Fart1_sound, Fart2_sound,
+        Fart3_sound, SideMissionStart_sound, SideMissionComplete_sound;
+
+private:
+    void PlayMusic(const Asset<Sound>& clip);
+    static void PlayOnMainUI(const Asset<Sound>& clip);
+
+    Ref<PlayerStatsEquips> PStats;
+    bool InitCalled = false;
+};
+
+}  // namespace vh
