@@ -97,7 +97,8 @@ void ItemMenu::UpdateMenu() {
     AddSlotsForCapacity();
     std::vector<std::pair<std::string, std::uint32_t>> items;
     for (const auto& [type, count] : PStats->Items()) items.emplace_back(type, count);
-    std::ranges::stable_sort(items, std::greater{}, [](const auto& entry) { return BaseWorth(entry.first); });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return BaseWorth(a.first) > BaseWorth(b.first); });
     for (int number = 1; const Ref<Object> slot = Slot(number); ++number) {
         const Ref<UIItemBox> box = slot->Get<UIItemBox>();
         if (!box) continue;
