@@ -25,15 +25,7 @@ constexpr Vec3 PlayerVelocity{1, 2, 3};
 /// The local player, signed in to a scripted room, and the enemies' reports on his service.
 struct EnemyReports : BackendFixture {
     EnemyReports() {
-        Caught<Ref<Client>> client;
-        Network->ConnectToBackend(client, {});
-        Web.Answer(200, Tokens);
-        Web.Answer(200, "{}");
-        client.Next(Game);
-        Network->ConnectToArea(1, {}, Errors);
-        Room.NextMessage();
-        Room.Send(Message("*joinDataConfirm"));
-        EXPECT_TRUE(Game.WaitUntil([&] { return Network->IsConnected(); }));
+        SignInAndJoin(*Network);
         EXPECT_TRUE(Game.RunUntil([] { return AllStats::AreAllStatsLoaded() || (AllStats::LoadAllStats(), false); }));
         Network->SentDispatcher.Add(TheRun(), [this](const Message& message) {
             if (message.Type() == "dmgP" || message.Type() == "pPois") Sent.push_back(message);

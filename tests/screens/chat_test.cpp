@@ -18,15 +18,7 @@ struct Chat : BackendFixture {
         Game.RunFrames();
     }
     void Connect() {
-        Caught<Ref<Client>> client;
-        Network->ConnectToBackend(client, {});
-        Web.Answer(200, Tokens);
-        Web.Answer(200, "{}");
-        client.Next(Game);
-        Network->ConnectToArea(1, {}, Errors);
-        Room.NextMessage();
-        Room.Send(Message("*joinDataConfirm"));
-        ASSERT_TRUE(Game.WaitUntil([&] { return Network->IsConnected(); }));
+        SignInAndJoin(*Network);
         // The first line may go two seconds after the start.
         Game.RunSeconds(ChatHandler::SendInterval);
     }

@@ -24,15 +24,7 @@ struct Reporter : BackendFixture {
         Player = Game.Make(R"(<Object name="Ada" position="1 2 3"><NetworkService/><TestPresser/>
                                 <InputServerReporter/></Object>)");
         Presser = Player->Get<TestPresser>();
-        Caught<Ref<Client>> client;
-        Player->Get<NetworkService>()->ConnectToBackend(client, {});
-        Web.Answer(200, Tokens);
-        Web.Answer(200, "{}");
-        client.Next(Game);
-        Player->Get<NetworkService>()->ConnectToArea(1, {}, Errors);
-        Room.NextMessage();
-        Room.Send(Message("*joinDataConfirm"));
-        EXPECT_TRUE(Game.WaitUntil([&] { return Player->Get<NetworkService>()->IsConnected(); }));
+        SignInAndJoin(*Player->Get<NetworkService>());
     }
 
     Ref<Object> Player;

@@ -33,17 +33,7 @@ struct WorldMessages : BackendFixture {
         Handler->RemotePlayer_asset = "Test Remote Player";
     }
 
-    void Connect() {
-        Caught<Ref<Client>> client;
-        Network->ConnectToBackend(client, {});
-        Web.Answer(200, Tokens);
-        Web.Answer(200, "{}");
-        client.Next(Game);
-        Network->ConnectToArea(1, {}, Errors);
-        Room.NextMessage();
-        Room.Send(Message("*joinDataConfirm"));
-        ASSERT_TRUE(Game.WaitUntil([&] { return Network->IsConnected(); }));
-    }
+    void Connect() { SignInAndJoin(*Network); }
     bool Offer(const Message& message) { return Handler->OnMessage(message); }
 
     Ref<Object> Player =
