@@ -5,6 +5,7 @@
 #include "enemies/attacks/enemy_projectile.h"
 #include "enemies/attacks/enemy_turret.h"
 #include "enemies/attacks/heal_stream_emission_control.h"
+#include "enemies/close_range/leafling.h"
 #include "enemies/display/enemy_animator_basic.h"
 #include "enemies/display/health_bar.h"
 #include "enemies/enemy.h"
@@ -82,6 +83,7 @@ void RegisterEnemiesComponents(ComponentRegistry& registry) {
     registry.Add<FeralBeast>();
     registry.Add<GalRoach>();
     registry.Add<GreatFrog>();
+    registry.Add<Leafling>();
     registry.Add<Logon>();
 }
 

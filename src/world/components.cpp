@@ -6,6 +6,7 @@
 #include "world/cutscenes/intro_menu.h"
 #include "world/dialogue/npc_chat_box.h"
 #include "world/effects/turn_color.h"
+#include "world/freezing/freezable_object.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -20,6 +21,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<CarryOverMusicLoop>();
     registry.Add<ChangeMusicOnTrigger>();
     registry.Add<FadeMusicTrigger>();
+    registry.Add<FreezableObject>();
     registry.Add<IntroMenu>();
     registry.Add<MusicReducer>();
     registry.Add<NPCChatBox>();
