@@ -8,6 +8,7 @@
 #include "world/cutscenes/intro_menu.h"
 #include "world/dialogue/npc_chat_box.h"
 #include "world/effects/turn_color.h"
+#include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
 #include "world/interaction/dialogue_triggers.h"
 #include "world/interaction/interaction.h"
@@ -33,6 +34,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<Interaction>();
     registry.Add<ClimbSpot>();
     registry.Add<FadeMusicTrigger>();
+    registry.Add<FreezableObject>();
     registry.Add<FlickerSprite>();
     registry.Add<IntroMenu>();
     registry.Add<MusicReducer>();

@@ -93,6 +93,8 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "SteelBlockAIPresser",
                                                                      "TabInputNavigator",
                                                                      "TitaniumDroidAIPresser",
+                                                                     "Xantis",
+                                                                     "XantisAIPresser",
                                                                      "TurnColor",
                                                                      "UIOpenURLOnClick",
                                                                      "UseDefinedCursorUI",
