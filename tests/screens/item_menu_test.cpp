@@ -1,5 +1,6 @@
 #include "screens/items/item_menu.h"
 
+#include "core/items/item_stat.h"
 #include "core/main.h"
 #include "core/stats/all_stats.h"
 #include "engine/render/screen.h"
@@ -90,13 +91,6 @@ TEST_F(ItemWindowsTest, TheDisplayOpensTheInventoryDearestFirstAndASlotOpensOneD
     EXPECT_TRUE(details->Equip_btn->TheObject()->IsActiveSelf());
     EXPECT_TRUE(details->Drop_btn->TheObject()->IsActiveSelf());
     EXPECT_FALSE(details->UnEquip_btn->TheObject()->IsActiveSelf());
-    for (const Vec2 size : {Vec2(960, 540), Vec2(1920, 1080)}) {
-        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
-        Game.RunFrames(2);
-        Game.Screenshot(BuildFolder() / fmt::format("items_inventory_{}x{}.png", size.x, size.y));
-    }
-    Screen::Resize(1280, 720);
-    Game.RunFrames(2);
 
     Game.Click(*Box(menu, 2)->TheObject());
     Game.RunSeconds(0.5);
@@ -106,16 +100,68 @@ TEST_F(ItemWindowsTest, TheDisplayOpensTheInventoryDearestFirstAndASlotOpensOneD
     EXPECT_FALSE(details->Drop_btn->TheObject()->IsActiveSelf()) << "the only one is worn";
 }
 
+// A full inventory and the details of a weapon, a piece of armour and food, kept as pictures for looking at.
+TEST_F(ItemWindowsTest, AFullInventoryAndTheDetailsOfEachKind) {
+    Player->MaxItemTypes = 28;
+    Player->Level = 30;
+    for (const char* item : {"knight sword_s3_f2",
+                             "great axe",
+                             "knight shield_h1",
+                             "crow bow",
+                             "moon staff",
+                             "clockwork rifle",
+                             "serpent whip_p1",
+                             "rope whip",
+                             "knight helmet",
+                             "wizard hat_c40",
+                             "banana suit",
+                             "ranger tunic",
+                             "knight armor_h2",
+                             "wizard pants",
+                             "iron greaves",
+                             "knight boots",
+                             "sport cleats",
+                             "hero cape",
+                             "monster bone",
+                             "great frog eye",
+                             "shellshocker spike",
+                             "stage 3 sharpening stone",
+                             "stage 2 fire rune",
+                             "stage 5 ice rune",
+                             "glass of slime",
+                             "health potion",
+                             "arrow",
+                             "honey cake"}) {
+        Player->GiveItem(item, AllStats::GetItemKind(item) == AllStats::ItemKind::USABLE ? 12 : 1);
+    }
+    Player->SetShirt("banana suit");
+    Player->SetWeapon("knight sword_s3_f2");
+    const Ref<ItemMenu> menu = OpenInventory();
+    for (int number = 1; number <= 28; ++number) EXPECT_NE(Box(menu, number)->ItemType(), "") << number;
+    for (const char* item : {"knight sword_s3_f2", "knight armor_h2", "honey cake", "serpent whip_p1"}) {
+        menu->ShowItemInfo(item);
+        ASSERT_TRUE(Game.RunUntil([&] { return menu->TheItemInfoMenu && menu->TheItemInfoMenu->HasStarted(); }));
+        Game.RunSeconds(0.5);
+        EXPECT_EQ(menu->TheItemInfoMenu->ItemToDisplay(), item);
+        for (const Vec2 size : {Vec2(960, 540), Vec2(1280, 720)}) {
+            Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+            Game.RunFrames(2);
+            Game.Screenshot(BuildFolder() /
+                            fmt::format("items_{}_{}x{}.png", ItemStat::StripUpgradesFromType(item), size.x, size.y));
+        }
+    }
+}
+
 TEST_F(ItemWindowsTest, SlotsComeInRowsOfSevenAlsoWhenCapacityGrowsWhileOpen) {
     Player->MaxItemTypes = 28;
     const Ref<ItemMenu> menu = OpenInventory();
     EXPECT_EQ(SlotCount(menu), 28);
-    EXPECT_EQ(menu->TheObject()->Require<UiRect>()->Height(), 300 + 70);
+    EXPECT_EQ(menu->TheObject()->Require<UiRect>()->Height(), 324 + 78);
     Player->MaxItemTypes = 35;
     Player->GiveItem("apple", 1);
     Game.RunFrames();
     EXPECT_EQ(SlotCount(menu), 35);
-    EXPECT_EQ(menu->TheObject()->Require<UiRect>()->Height(), 300 + 140);
+    EXPECT_EQ(menu->TheObject()->Require<UiRect>()->Height(), 324 + 156);
     EXPECT_EQ(Box(menu, 35)->ItemType(), "");
     EXPECT_EQ(Box(menu, 1)->ItemType(), "apple");
 }
