@@ -12,6 +12,7 @@
 #include "engine/ui/ui_rect.h"
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/items/color_picker.h"
 #include "screens/items/item_info_menu.h"
 #include "screens/items/ui_item.h"
 #include "screens/items/ui_item_box.h"
@@ -248,6 +249,22 @@ TEST_F(ItemWindowsTest, AWhipIsShownAsASnapshotOfItBent) {
     EXPECT_FALSE(whip->WhipSnapshot) << "a sword needs no photograph";
     Game.RunFrames();
     EXPECT_FALSE(Object::Find("snapshot cam"));
+}
+
+TEST_F(ItemWindowsTest, ThePaletteChoosesTheColourOfTheSwatchClicked) {
+    const Ref<ColorPicker> picker = Instantiate("Color Picker", Placement(Root->TheObject()))->Require<ColorPicker>();
+    Game.RunFrames();
+    std::vector<Color> told;
+    picker->ColorChangedDispatcher.Add(TheRun(), [&](Color colour) { told.push_back(colour); });
+    for (const char* swatch : {"blue", "red"}) {
+        const Ref<Object> button = picker->TheObject()->Child(swatch);
+        Game.Click(*button);
+        EXPECT_EQ(picker->ChosenColor, button->Require<UiImage>()->Tint) << swatch;
+    }
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_NE(told[0], told[1]);
+    EXPECT_EQ(told[1], picker->ChosenColor);
+    Game.Screenshot(BuildFolder() / "items_color_picker.png");
 }
 
 TEST_F(ItemWindowsTest, DetailsTellStatisticsPricesAndComparisons) {
