@@ -153,6 +153,45 @@ TEST_F(ItemWindowsTest, AFullInventoryAndTheDetailsOfEachKind) {
     }
 }
 
+TEST_F(ItemWindowsTest, EveryItemHasItsDrawingsAndStaysInsideItsSlot) {
+    std::vector<std::string> items;
+    for (const ItemStat* item : AllStats::Tables().AllItems()) {
+        SCOPED_TRACE(item->Type);
+        EXPECT_TRUE(Main::GetEquipSprite(item->Type));
+        const AllStats::ItemKind kind = AllStats::GetItemKind(item->Type);
+        if (kind == AllStats::ItemKind::SHIRT) {
+            for (const char* part : {" back", " arm", " arm back"})
+                EXPECT_TRUE(Main::GetEquipSprite(item->Type + part));
+        }
+        if (kind == AllStats::ItemKind::HELMET) EXPECT_TRUE(Main::GetEquipSprite(item->Type + " back"));
+        if (item->Type != AllStats::COIN) items.push_back(item->Type);
+    }
+
+    // What a picture draws past its slot shows in the frame of pixels around it, which is otherwise the window's own.
+    const Ref<ItemMenu> menu = OpenInventory();
+    const Image empty = Game.Picture();
+    constexpr int Frame = 3;
+    for (std::size_t first = 0; first < items.size(); first += 21) {
+        const std::size_t end = std::min(items.size(), first + 21);
+        for (std::size_t i = first; i < end; ++i) Player->GiveItem(items[i], 1);
+        Game.RunFrames(2);
+        const Image full = Game.Picture();
+        for (int number = 1; number <= static_cast<int>(end - first); ++number) {
+            const Ref<UIItemBox> box = Box(menu, number);
+            const Rect slot = box->Require<UiRect>()->ScreenRect();
+            int past = 0;
+            for (int y = static_cast<int>(slot.Min.y) - Frame; y < static_cast<int>(slot.Max.y) + Frame; ++y) {
+                for (int x = static_cast<int>(slot.Min.x) - Frame; x < static_cast<int>(slot.Max.x) + Frame; ++x) {
+                    if (slot.Contains(Vec2(x, y) + 0.5f)) continue;
+                    past += full.At(x, y) != empty.At(x, y);
+                }
+            }
+            EXPECT_EQ(past, 0) << box->ItemType() << " reaches past its slot";
+        }
+        for (std::size_t i = first; i < end; ++i) Player->RemoveItem(items[i], 1);
+    }
+}
+
 TEST_F(ItemWindowsTest, SlotsComeInRowsOfSevenAlsoWhenCapacityGrowsWhileOpen) {
     Player->MaxItemTypes = 28;
     const Ref<ItemMenu> menu = OpenInventory();
