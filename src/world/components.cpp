@@ -1,8 +1,10 @@
 #include "engine/scene/component.h"
+#include "world/ambience/flicker_sprite.h"
 #include "world/areas/portal.h"
 #include "world/areas/time_and_light.h"
 #include "world/camera/camera_auto_adjust_size.h"
 #include "world/camera/camera_follow_object.h"
+#include "world/climbing/climb_spot.h"
 #include "world/cutscenes/intro_menu.h"
 #include "world/dialogue/npc_chat_box.h"
 #include "world/effects/turn_color.h"
@@ -20,7 +22,9 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<CameraTweenIn>();
     registry.Add<CarryOverMusicLoop>();
     registry.Add<ChangeMusicOnTrigger>();
+    registry.Add<ClimbSpot>();
     registry.Add<FadeMusicTrigger>();
+    registry.Add<FlickerSprite>();
     registry.Add<IntroMenu>();
     registry.Add<MusicReducer>();
     registry.Add<NPCChatBox>();
