@@ -8,6 +8,7 @@
 #include "world/cutscenes/intro_menu.h"
 #include "world/dialogue/npc_chat_box.h"
 #include "world/effects/turn_color.h"
+#include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
@@ -24,6 +25,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<ChangeMusicOnTrigger>();
     registry.Add<ClimbSpot>();
     registry.Add<FadeMusicTrigger>();
+    registry.Add<FreezableObject>();
     registry.Add<FlickerSprite>();
     registry.Add<IntroMenu>();
     registry.Add<MusicReducer>();
