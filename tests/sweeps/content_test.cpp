@@ -94,6 +94,8 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "SittingNPC",
                                                                      "SteelBlockAIPresser",
                                                                      "TitaniumDroidAIPresser",
+                                                                     "Xantis",
+                                                                     "XantisAIPresser",
                                                                      "TurnColor",
                                                                      "UIOpenURLOnClick",
                                                                      "WarriorController",
