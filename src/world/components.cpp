@@ -7,6 +7,7 @@
 #include "world/climbing/climb_spot.h"
 #include "world/cutscenes/intro_menu.h"
 #include "world/dialogue/npc_chat_box.h"
+#include "world/drums/drum_kit.h"
 #include "world/effects/turn_color.h"
 #include "world/furniture/original_position_holder.h"
 #include "world/sound/carry_over_music_loop.h"
@@ -23,6 +24,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<CarryOverMusicLoop>();
     registry.Add<ChangeMusicOnTrigger>();
     registry.Add<ClimbSpot>();
+    registry.Add<DrumKit>();
     registry.Add<FadeMusicTrigger>();
     registry.Add<FlickerSprite>();
     registry.Add<IntroMenu>();
