@@ -9,6 +9,7 @@
 #include "world/dialogue/npc_chat_box.h"
 #include "world/drums/drum_kit.h"
 #include "world/effects/turn_color.h"
+#include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
@@ -26,6 +27,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<ClimbSpot>();
     registry.Add<DrumKit>();
     registry.Add<FadeMusicTrigger>();
+    registry.Add<FreezableObject>();
     registry.Add<FlickerSprite>();
     registry.Add<IntroMenu>();
     registry.Add<MusicReducer>();
