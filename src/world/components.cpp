@@ -7,6 +7,7 @@
 #include "world/climbing/climb_spot.h"
 #include "world/cutscenes/intro_menu.h"
 #include "world/dialogue/npc_chat_box.h"
+#include "world/drums/drum_kit.h"
 #include "world/effects/turn_color.h"
 #include "world/encyclopedia/vorupedia_menu.h"
 #include "world/freezing/freezable_object.h"
@@ -35,6 +36,11 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<DialoguePositionTrigger>();
     registry.Add<EventDisabler>();
     registry.Add<FadeMusicTrigger>();
+    registry.Add<Interaction>();
+    registry.Add<ClimbSpot>();
+    registry.Add<DrumKit>();
+    registry.Add<FadeMusicTrigger>();
+    registry.Add<FreezableObject>();
     registry.Add<FlickerSprite>();
     registry.Add<FreezableObject>();
     registry.Add<GarbageDumpGate>();
