@@ -4,12 +4,14 @@
 #include "screens/items/item_colorizer.h"
 #include "screens/items/item_info_menu.h"
 #include "screens/items/item_menu.h"
+#include "screens/items/snapshot.h"
 #include "screens/items/ui_item.h"
 #include "screens/items/ui_item_box.h"
 #include "screens/messages/friend_log_on_alert.h"
 #include "screens/messages/messages_menu.h"
 #include "screens/previews/player_head_preview.h"
 #include "screens/trade/trade_request.h"
+#include "screens/items/whip_ui_item.h"
 
 namespace vh {
 
@@ -20,6 +22,8 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<UIItem>();
     registry.Add<UIItemBox>();
     registry.Add<ItemColorizer>();
+    registry.Add<WhipUIItem>();
+    registry.Add<Snapshot>();
     registry.Add<ItemMenu>();
     registry.Add<ItemInfoMenu>();
     registry.Add<TradeRequest>();
