@@ -7,11 +7,11 @@
 #include "screens/items/snapshot.h"
 #include "screens/items/ui_item.h"
 #include "screens/items/ui_item_box.h"
+#include "screens/items/whip_ui_item.h"
 #include "screens/messages/friend_log_on_alert.h"
 #include "screens/messages/messages_menu.h"
 #include "screens/previews/player_head_preview.h"
 #include "screens/trade/trade_request.h"
-#include "screens/items/whip_ui_item.h"
 
 namespace vh {
 
