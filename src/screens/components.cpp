@@ -9,6 +9,7 @@
 #include "screens/items/ui_item.h"
 #include "screens/items/ui_item_box.h"
 #include "screens/items/whip_ui_item.h"
+#include "screens/previews/player_preview.h"
 
 namespace vh {
 
@@ -24,6 +25,7 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<Snapshot>();
     registry.Add<ItemMenu>();
     registry.Add<ItemInfoMenu>();
+    registry.Add<PlayerPreview>();
 }
 
 }  // namespace vh

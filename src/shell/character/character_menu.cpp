@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/previews/player_preview.h"
 #include "session/network_service.h"
 #include "shell/character/char_menu_customizer_menu.h"
 #include "shell/hud/main_ui.h"
@@ -53,9 +54,10 @@ VH_DESCRIBE(CharacterMenu, Component, Styles, Level_txt, Stats_txt, Outputs_txt,
             PointsPanel, HealthButton, MPButton, ExpertiseButton, DefenseButton, StrengthButton, ArcheryButton,
             ArtilleryButton, MagicButton, FinesseButton, HealthMinusButton, MPMinusButton, ExpertiseMinusButton,
             DefenseMinusButton, StrengthMinusButton, ArcheryMinusButton, ArtilleryMinusButton, MagicMinusButton,
-            FinesseMinusButton, AddFriendButton, TradeButton, SkillsButton, Background, BlueLines, PressHealthButton,
-            PressMPButton, PressExpertiseButton, PressDefenseButton, PressStrengthButton, PressArcheryButton,
-            PressArtilleryButton, PressMagicButton, PressFinesseButton, AddFriendClicked, TradeClicked)
+            FinesseMinusButton, AddFriendButton, TradeButton, SkillsButton, Background, BlueLines, PlayerPreviewObject,
+            PressHealthButton, PressMPButton, PressExpertiseButton, PressDefenseButton, PressStrengthButton,
+            PressArcheryButton, PressArtilleryButton, PressMagicButton, PressFinesseButton, AddFriendClicked,
+            TradeClicked)
 
 void CharacterMenu::Init(Ref<PlayerStatsEquips> player) {
     if (PlayerToDisplay) throw GameError("Init() has already been called on this CharacterMenu.");
@@ -134,6 +136,7 @@ void CharacterMenu::UpdateMenu() {
         }
         TradeButton->SetActive(!Object::Find("TradeMenu"));
     }
+    if (PlayerPreviewObject) PlayerPreviewObject->SetTo(*player);
     if (NetworkService::IsPrimaryConnected()) NetworkService::PrimaryService()->Send("getOutputs", player->Name());
 }
 
