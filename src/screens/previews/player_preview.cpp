@@ -17,10 +17,11 @@
 #include "screens/previews/preview_pictures.h"
 
 namespace vh {
-namespace {
 
 using namespace PreviewPictures;
 using namespace VisualOnlyStat;
+
+namespace {
 
 // The bare figure's own pictures.
 constexpr const char *BareTorso = "torso", *BareLeg = "leg", *BareFoot = "bare-foot";
