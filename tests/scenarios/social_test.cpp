@@ -126,11 +126,28 @@ TEST_F(Social, AFriendWhoLogsOnLaterIsAnnouncedAndPrivateWordsReachHim) {
     AdaGame.RunSeconds(0.5);
     AdaGame.Screenshot(BuildFolder() / "private_message.png");
 
+    BareClient cy(Server, "Cy", 5);
+    cy.Send("pm", "Ada", "Anyone about?");
+    AdaGame.MakeCurrent();
+    const auto window = [] { return Object::FindOfType<MessagesMenu>(); };
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return window()->Conversations().size() == 2; }));
+    EXPECT_EQ(window()->ActiveConversionName(), "Bob") << "A new correspondent does not take over.";
+    EXPECT_TRUE(window()->GetNameDisplay("Cy")->Child("ex mark")->IsActive());
+
     BobGame.MakeCurrent();
     NetworkService::PrimaryService()->GracefullyDisconnect();
     AdaGame.MakeCurrent();
     ASSERT_TRUE(AdaGame.WaitUntil([&] { return AdaGame.SeesText("------LOGGED OFF------"); }));
     EXPECT_TRUE(AdaGame.SeesText("Bob is offline."));
+
+    AdaGame.Click(*window()->GetNameDisplay("Bob")->Child("x button"));
+    EXPECT_EQ(window()->ActiveConversionName(), "Cy");
+    EXPECT_TRUE(AdaGame.SeesText("Cy: Anyone about?"));
+    AdaGame.Click(*window()->GetNameDisplay("Cy")->Child("x button"));
+    AdaGame.RunFrames(2);
+    EXPECT_FALSE(window()) << "Closing the last conversation closes the window.";
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return Server.Received("pmMenuClosed", "Ada").size() == 1; }));
+    EXPECT_THAT(Server.Received("stopLForStatus", "Ada"), testing::SizeIs(2));
 }
 
 TEST_F(Social, TheFriendsWindowPutsThoseOnlineFirstThenTheMostRecentlySeen) {
