@@ -14,6 +14,7 @@
 #include "screens/messages/friend_slot_panel.h"
 #include "screens/messages/messages_menu.h"
 #include "screens/previews/player_head_preview.h"
+#include "screens/previews/player_preview.h"
 #include "screens/trade/trade_request.h"
 
 namespace vh {
@@ -30,6 +31,7 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<Snapshot>();
     registry.Add<ItemMenu>();
     registry.Add<ItemInfoMenu>();
+    registry.Add<PlayerPreview>();
     registry.Add<TradeRequest>();
     registry.Add<MessagesMenu>();
     registry.Add<FriendLogOnAlert>();
