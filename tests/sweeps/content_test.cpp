@@ -77,6 +77,8 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "EnemyExplosiveProjectile",
                                                                      "EnemyFlameThrower",
                                                                      "EnemyTurret",
+                                                                     "FriendMenu",
+                                                                     "FriendSlotPanel",
                                                                      "HealStreamEmissionControl",
                                                                      "HiveCounter",
                                                                      "LumbercoreAIPresser",
