@@ -5,6 +5,9 @@
 #include "world/camera/camera_follow_object.h"
 #include "world/cutscenes/intro_menu.h"
 #include "world/dialogue/npc_chat_box.h"
+#include "world/drops/item_drop.h"
+#include "world/drops/item_fire_upgrades.h"
+#include "world/drops/item_upgrades.h"
 #include "world/effects/turn_color.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
@@ -21,6 +24,9 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<ChangeMusicOnTrigger>();
     registry.Add<FadeMusicTrigger>();
     registry.Add<IntroMenu>();
+    registry.Add<ItemDrop>();
+    registry.Add<ItemFireUpgrades>();
+    registry.Add<ItemUpgrades>();
     registry.Add<MusicReducer>();
     registry.Add<NPCChatBox>();
     registry.Add<NPCChatResponse>();
