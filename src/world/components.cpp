@@ -64,6 +64,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<RandomizeAudioSourceStart>();
     registry.Add<RemoveIfEventIsComplete>();
     registry.Add<SetEventFlagOnTrigger>();
+    registry.Add<SmokeBombTrigger>();
     registry.Add<SoundMaterial>();
     registry.Add<SoundTrigger>();
     registry.Add<SpacePodCutscene>();

@@ -7,6 +7,7 @@
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "world/dialogue/npc_chat_box.h"
+#include "world/drops/item_drop.h"
 #include "world/interaction/npc_animator_controller.h"
 #include "world/sound/change_music_on_trigger.h"
 
@@ -16,6 +17,7 @@ VH_DESCRIBE(DialoguePositionTrigger, Component, NPCChat_template, NPC, DialogueI
 VH_DESCRIBE(TalkTrigger, Component, NPCChat_template, DialogueID, DialogueHeader, EventToNotExist,
             CanTriggerMultipleTimes)
 VH_DESCRIBE(ConstructionHatTrigger, Component, NPCChat_template)
+VH_DESCRIBE(SmokeBombTrigger, Component, NPCChat_template, DialogueID, IfEventNotSet, IfEventIsSet)
 
 namespace {
 
@@ -95,6 +97,17 @@ void ConstructionHatTrigger::OnTriggerEnter(const Contact& contact) {
     if (!zone) return;
     const Vec3 position = player->Position();
     player->SetPosition({position.x, position.y, zone->WorldBounds().Center.z - 0.5f * BoxSize(*this).z - PushBack});
+}
+
+void SmokeBombTrigger::OnTriggerEnter(const Contact& contact) {
+    if (!contact.Other->HasTag("Item")) return;
+    const Ref<ItemDrop> drop = contact.Other->Get<ItemDrop>();
+    if (!drop || drop->ItemType() != "smoke bomb") return;
+    const Ref<PlayerStatsEquips> local = PlayerStatsEquips::Player1();
+    if (!local || HasFlag(*local, IfEventNotSet) || !HasFlag(*local, IfEventIsSet)) return;
+    if (!NPCChat_template || NPCChatBox::FindSceneObject(NPCChat_template->Name())) return;
+    // A bomb lying on the ground belongs to no player, and the box then takes no keys.
+    NPCChatBox::Open(NPCChat_template, contact.Other->FindInParents<PlayerStatsEquips>(), "Agent Octave", DialogueID);
 }
 
 }  // namespace vh

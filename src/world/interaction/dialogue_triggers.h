@@ -67,4 +67,17 @@ private:
     void OnTriggerEnter(const Contact& contact) override;
 };
 
+/// Where an agent hides: a smoke bomb thrown into the zone smokes him out, once the story has brought the player there.
+class SmokeBombTrigger final : public Component {
+public:
+    Asset<Template> NPCChat_template;
+    std::uint32_t DialogueID = 0;
+    EventFlags::Flags IfEventNotSet{}, IfEventIsSet{};
+
+    void Describe(Members& members) override;
+
+private:
+    void OnTriggerEnter(const Contact& contact) override;
+};
+
 }  // namespace vh

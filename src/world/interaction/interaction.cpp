@@ -51,9 +51,7 @@ void Interaction::OnStart() {
         RightClick_action->Performed.Add(this, &Interaction::OnRightClick);
         RightClick_action->Enable();
     }
-    if (const Ref<RealInputPresser> presser = RealInputPresser::Player1Input()) {
-        presser->InteractChangedDispatcher.Add(this, &Interaction::OnInteractChanged);
-    }
+    ListenToInteractButton();
 }
 
 void Interaction::OnEnable() { All->push_back(Ref<Interaction>(this)); }
@@ -61,11 +59,20 @@ void Interaction::OnEnable() { All->push_back(Ref<Interaction>(this)); }
 void Interaction::OnDisable() { std::erase(*All, Ref<Interaction>(this)); }
 
 void Interaction::OnTriggerEnter(const Contact& contact) {
-    if (contact.Other->HasTag("Player") && IsLocalPlayer(*contact.Other)) IsPlayer1InTrigger = true;
+    if (!contact.Other->HasTag("Player") || !IsLocalPlayer(*contact.Other)) return;
+    ListenToInteractButton();
+    IsPlayer1InTrigger = true;
 }
 
 void Interaction::OnTriggerExit(const Contact& contact) {
     if (contact.Other->HasTag("Player") && IsLocalPlayer(*contact.Other)) IsPlayer1InTrigger = false;
+}
+
+void Interaction::ListenToInteractButton() {
+    const Ref<RealInputPresser> presser = RealInputPresser::Player1Input();
+    if (!presser || presser == ListenedPresser) return;
+    ListenedPresser = presser;
+    presser->InteractChangedDispatcher.Add(this, &Interaction::OnInteractChanged);
 }
 
 void Interaction::OnInteractChanged(bool pressed) {

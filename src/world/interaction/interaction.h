@@ -15,6 +15,7 @@
 namespace vh {
 
 class Collider;
+class RealInputPresser;
 
 /// A character or object that talks when the local player presses the interact button beside it or right-clicks it.
 /// Which of its dialogues it opens depends on the player's story flags and on the night.
@@ -51,6 +52,9 @@ private:
     void OnTriggerEnter(const Contact& contact) override;
     void OnTriggerExit(const Contact& contact) override;
 
+    /// Listens to the local player's interact button, once; a player made after this object is heard from when he
+    /// first comes near.
+    void ListenToInteractButton();
     void OnInteractChanged(bool pressed);
     void OnRightClick();
     /// The dialogue for a player with these flags, at this time; 0 for none.
@@ -61,6 +65,7 @@ private:
 
     bool IsPlayer1InTrigger = false;
     std::unique_ptr<InputAction> RightClick_action;
+    Ref<RealInputPresser> ListenedPresser;
 };
 
 }  // namespace vh

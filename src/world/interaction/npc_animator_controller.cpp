@@ -39,13 +39,11 @@ void NPCAnimatorController::OnStart() {
     TheCollider = Get<Collider>();
     RB = Get<RigidBody>();
     TheMover = Get<BasicWalkMover>();
-    if (const Ref<RealInputPresser> presser = RealInputPresser::Player1Input()) {
-        presser->InteractChangedDispatcher.Add(this, &NPCAnimatorController::OnInteractChanged);
-        if (!SystemInfo::IsMobile()) {
-            RightClick_action = std::make_unique<InputAction>("mouse right", "<Mouse>/rightButton");
-            RightClick_action->Performed.Add(this, &NPCAnimatorController::OnRightClick);
-            RightClick_action->Enable();
-        }
+    ListenToInteractButton();
+    if (!SystemInfo::IsMobile()) {
+        RightClick_action = std::make_unique<InputAction>("mouse right", "<Mouse>/rightButton");
+        RightClick_action->Performed.Add(this, &NPCAnimatorController::OnRightClick);
+        RightClick_action->Enable();
     }
 }
 
@@ -70,11 +68,20 @@ void NPCAnimatorController::OnFrame() {
 }
 
 void NPCAnimatorController::OnTriggerEnter(const Contact& contact) {
-    if (IsLocalPlayer(*contact.Other)) IsPlayer1InTrigger = true;
+    if (!IsLocalPlayer(*contact.Other)) return;
+    ListenToInteractButton();
+    IsPlayer1InTrigger = true;
 }
 
 void NPCAnimatorController::OnTriggerExit(const Contact& contact) {
     if (IsLocalPlayer(*contact.Other)) IsPlayer1InTrigger = false;
+}
+
+void NPCAnimatorController::ListenToInteractButton() {
+    const Ref<RealInputPresser> presser = RealInputPresser::Player1Input();
+    if (!presser || presser == ListenedPresser) return;
+    ListenedPresser = presser;
+    presser->InteractChangedDispatcher.Add(this, &NPCAnimatorController::OnInteractChanged);
 }
 
 void NPCAnimatorController::OnInteractChanged(bool pressed) {

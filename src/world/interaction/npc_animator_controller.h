@@ -10,6 +10,7 @@ namespace vh {
 class Animator;
 class BasicWalkMover;
 class Collider;
+class RealInputPresser;
 class RigidBody;
 
 /// Drives a character's animation from its body, keeps it still while it falls, sits or attacks, and turns it to the
@@ -34,6 +35,9 @@ private:
     void OnTriggerEnter(const Contact& contact) override;
     void OnTriggerExit(const Contact& contact) override;
 
+    /// Listens to the local player's interact button, once; a player made after this object is heard from when he
+    /// first comes near.
+    void ListenToInteractButton();
     void OnInteractChanged(bool pressed);
     void OnRightClick();
     void TalkToPlayer();
@@ -45,6 +49,7 @@ private:
     Ref<Collider> CurrentGround;
     bool IsPlayer1InTrigger = false;
     std::unique_ptr<InputAction> RightClick_action;
+    Ref<RealInputPresser> ListenedPresser;
 };
 
 }  // namespace vh

@@ -9,6 +9,7 @@
 #include "shell/hud/main_ui.h"
 #include "support/test_game.h"
 #include "world/dialogue/npc_chat_box.h"
+#include "world/drops/item_drop.h"
 #include "world/interaction/npc_animator_controller.h"
 #include "world/interaction/story_flag_objects.h"
 
@@ -139,6 +140,38 @@ TEST_F(StoryZones, AVoiceSpeaksOnceUnlessToldOtherwise) {
     Story->EFlags = {Flags::UncleParthoFound};
     Enter({0, 0, 10});
     EXPECT_FALSE(NPCChatBox::FindOpen());
+}
+
+TEST_F(StoryZones, ASmokeBombSmokesTheAgentOutOnceTheStoryGotThere) {
+    Game.Make(R"(<Object name="hideout" position="0 0 10"><BoxCollider IsTrigger="true" Size="3"/>
+                   <SmokeBombTrigger NPCChat_template="Zone Chat" DialogueID="17" IfEventIsSet="ReturnToPirth"
+                                     IfEventNotSet="SmokeBombPartho"/></Object>)");
+    const auto drop = [&](const std::string& type) {
+        const Ref<Object> made = Instantiate("Item Drop", Placement(Vec3(0, 0, -20)));
+        made->Require<ItemDrop>()->Init(type, 1, "Ann", "");
+        made->Require<RigidBody>()->UseGravity = false;
+        Game.RunSteps();
+        made->SetPosition({0, 0, 10});
+        Game.RunSteps(2);
+        return made;
+    };
+    drop("smoke bomb");
+    EXPECT_FALSE(NPCChatBox::FindOpen()) << "the story has not brought Ann here yet";
+    Story->EFlags = {Flags::ReturnToPirth};
+    drop("apple");
+    EXPECT_FALSE(NPCChatBox::FindOpen());
+    drop("smoke bomb");
+    const Ref<NPCChatBox> box = NPCChatBox::FindOpen();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(Game.SeesText("Agent Octave"));
+    drop("smoke bomb");
+    EXPECT_EQ(Object::FindAllNamed("NPCChatMenu").size(), 1u) << "one box at a time";
+    box->DestroyObject();
+    Game.RunFrames();
+
+    Story->EFlags.push_back(Flags::SmokeBombPartho);
+    drop("smoke bomb");
+    EXPECT_FALSE(NPCChatBox::FindOpen()) << "he has been found already";
 }
 
 TEST_F(StoryZones, ObjectsComeAndGoWithTheStory) {
