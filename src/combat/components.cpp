@@ -1,3 +1,4 @@
+#include "combat/effects/damaging_explosion.h"
 #include "combat/warrior/rage_handler.h"
 #include "combat/warrior/warrior_controller.h"
 #include "combat/weapon_of_player.h"
@@ -9,6 +10,7 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<WeaponOfPlayer>();
     registry.Add<WarriorController>();
     registry.Add<RageHandler>();
+    registry.Add<DamagingExplosion>();
 }
 
 }  // namespace vh
