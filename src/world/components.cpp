@@ -6,6 +6,7 @@
 #include "world/cutscenes/intro_menu.h"
 #include "world/dialogue/npc_chat_box.h"
 #include "world/effects/turn_color.h"
+#include "world/furniture/original_position_holder.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -25,6 +26,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<NPCChatBox>();
     registry.Add<NPCChatResponse>();
     registry.Add<OneShotPlayer>();
+    registry.Add<OriginalPositionHolder>();
     registry.Add<Portal>();
     registry.Add<RandomizeAudioSource>();
     registry.Add<RandomizeAudioSourceStart>();
