@@ -1,12 +1,19 @@
 #include "engine/scene/component.h"
+#include "world/ambience/flicker_sprite.h"
 #include "world/areas/portal.h"
 #include "world/areas/time_and_light.h"
 #include "world/camera/camera_auto_adjust_size.h"
 #include "world/camera/camera_follow_object.h"
+#include "world/climbing/climb_spot.h"
 #include "world/cutscenes/intro_menu.h"
 #include "world/dialogue/npc_chat_box.h"
 #include "world/effects/turn_color.h"
+#include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
+#include "world/interaction/dialogue_triggers.h"
+#include "world/interaction/interaction.h"
+#include "world/interaction/npc_animator_controller.h"
+#include "world/interaction/story_flag_objects.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -20,9 +27,18 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<CameraTweenIn>();
     registry.Add<CarryOverMusicLoop>();
     registry.Add<ChangeMusicOnTrigger>();
+    registry.Add<ConstructionHatTrigger>();
+    registry.Add<DialoguePositionTrigger>();
+    registry.Add<EventDisabler>();
     registry.Add<FadeMusicTrigger>();
+    registry.Add<Interaction>();
+    registry.Add<ClimbSpot>();
+    registry.Add<FadeMusicTrigger>();
+    registry.Add<FreezableObject>();
+    registry.Add<FlickerSprite>();
     registry.Add<IntroMenu>();
     registry.Add<MusicReducer>();
+    registry.Add<NPCAnimatorController>();
     registry.Add<NPCChatBox>();
     registry.Add<NPCChatResponse>();
     registry.Add<OneShotPlayer>();
@@ -30,9 +46,12 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<Portal>();
     registry.Add<RandomizeAudioSource>();
     registry.Add<RandomizeAudioSourceStart>();
+    registry.Add<RemoveIfEventIsComplete>();
+    registry.Add<SetEventFlagOnTrigger>();
     registry.Add<SoundMaterial>();
     registry.Add<SoundTrigger>();
     registry.Add<SpacePodCutscene>();
+    registry.Add<TalkTrigger>();
     registry.Add<TimeAndLight>();
     registry.Add<TurnColor>();
 }
