@@ -7,6 +7,7 @@
 #include "world/climbing/climb_spot.h"
 #include "world/cutscenes/intro_menu.h"
 #include "world/dialogue/npc_chat_box.h"
+#include "world/drums/drum_kit.h"
 #include "world/effects/turn_color.h"
 #include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
@@ -33,6 +34,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<FadeMusicTrigger>();
     registry.Add<Interaction>();
     registry.Add<ClimbSpot>();
+    registry.Add<DrumKit>();
     registry.Add<FadeMusicTrigger>();
     registry.Add<FreezableObject>();
     registry.Add<FlickerSprite>();
