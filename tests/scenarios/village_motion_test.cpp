@@ -99,6 +99,12 @@ TEST_F(VillageMotion, ADrummerPlaysOnTheSquareAndStopsWhenHurt) {
     Game.Tap(Control::C);
     Game.RunFrames(4);
     Game.Screenshot(BuildFolder() / "village_drums.png");
+    const float size = Camera::Main()->Size;
+    Camera::Main()->Size = 1.4f;
+    Game.Tap(Control::N);
+    Game.RunFrames(3);
+    Game.Screenshot(BuildFolder() / "village_drums_near.png");
+    Camera::Main()->Size = size;
 
     // The drummer's own client asks the room to take his kit down when he is hurt, and the room's word does it.
     Server.With("Ada", [](server::Player& ada) { server::Damage(ada, 1); });
