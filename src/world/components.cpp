@@ -6,6 +6,11 @@
 #include "world/cutscenes/intro_menu.h"
 #include "world/dialogue/npc_chat_box.h"
 #include "world/effects/turn_color.h"
+#include "world/objects/damage_on_contact.h"
+#include "world/objects/damageable_object.h"
+#include "world/objects/flammable_object.h"
+#include "world/objects/play_sound_effect_on_hit.h"
+#include "world/objects/poison_damage_region.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -19,12 +24,17 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<CameraTweenIn>();
     registry.Add<CarryOverMusicLoop>();
     registry.Add<ChangeMusicOnTrigger>();
+    registry.Add<DamageOnContact>();
+    registry.Add<DamageableObject>();
     registry.Add<FadeMusicTrigger>();
+    registry.Add<FlammableObject>();
     registry.Add<IntroMenu>();
     registry.Add<MusicReducer>();
     registry.Add<NPCChatBox>();
     registry.Add<NPCChatResponse>();
     registry.Add<OneShotPlayer>();
+    registry.Add<PlaySoundEffectOnHit>();
+    registry.Add<PoisonDamageRegion>();
     registry.Add<Portal>();
     registry.Add<RandomizeAudioSource>();
     registry.Add<RandomizeAudioSourceStart>();
