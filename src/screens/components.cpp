@@ -4,8 +4,10 @@
 #include "screens/items/item_colorizer.h"
 #include "screens/items/item_info_menu.h"
 #include "screens/items/item_menu.h"
+#include "screens/items/snapshot.h"
 #include "screens/items/ui_item.h"
 #include "screens/items/ui_item_box.h"
+#include "screens/items/whip_ui_item.h"
 
 namespace vh {
 
@@ -16,6 +18,8 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<UIItem>();
     registry.Add<UIItemBox>();
     registry.Add<ItemColorizer>();
+    registry.Add<WhipUIItem>();
+    registry.Add<Snapshot>();
     registry.Add<ItemMenu>();
     registry.Add<ItemInfoMenu>();
 }

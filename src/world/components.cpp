@@ -11,6 +11,7 @@
 #include "world/objects/flammable_object.h"
 #include "world/objects/play_sound_effect_on_hit.h"
 #include "world/objects/poison_damage_region.h"
+#include "world/furniture/original_position_holder.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -35,6 +36,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<OneShotPlayer>();
     registry.Add<PlaySoundEffectOnHit>();
     registry.Add<PoisonDamageRegion>();
+    registry.Add<OriginalPositionHolder>();
     registry.Add<Portal>();
     registry.Add<RandomizeAudioSource>();
     registry.Add<RandomizeAudioSourceStart>();

@@ -3,6 +3,7 @@
 #include "core/main.h"
 #include "core/stats/all_stats.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -13,6 +14,7 @@
 #include "screens/items/item_info_menu.h"
 #include "screens/items/ui_item.h"
 #include "screens/items/ui_item_box.h"
+#include "screens/items/whip_ui_item.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 #include "shell/hud/player_ui_handler.h"
@@ -141,10 +143,65 @@ TEST_F(ItemWindowsTest, PicturesSplitIntoPiecesAndCarryAnIconForEachStage) {
     EXPECT_EQ(picture->TheObject()->Child("arm right")->LocalPosition(), Vec3(45, 0, 0));
     EXPECT_EQ(picture->TheObject()->Child("arm right")->Scale(), Vec3(-1, 1, 1));
     EXPECT_EQ(picture->TheObject()->Child("arm right")->Require<UIItem>()->Item(), "iron armor arm back");
+    EXPECT_EQ(picture->TheObject()->Child("arm right")->ChildCount(), 0) << "no third sleeve beyond the slot's edge";
     EXPECT_EQ(picture->TheObject()->LocalAngles().z, 0);
     picture->SetItem("none");
     EXPECT_EQ(picture->TheObject()->ChildCount(), 0) << "nothing keeps no icons and no pieces";
     EXPECT_FALSE(picture->TheImage->Sprite);
+}
+
+TEST_F(ItemWindowsTest, PantsAndBootsMoveFromWhereThePictureFirstStood) {
+    const Ref<UIItem> picture =
+        Game.Make(R"(<Object name="picture" extends="Picture"><UIItem/><OriginalPositionHolder/></Object>)")
+            ->Require<UIItem>();
+    const Ref<UiRect> rect = picture->TheImage->TheRect();
+    const Vec2 start = rect->AnchoredPosition();
+    for (int round = 0; round < 2; ++round) {
+        picture->SetItem("leather pants");
+        EXPECT_EQ(rect->AnchoredPosition(), start + Vec2(-7, 0));
+        const Ref<Object> leg = picture->TheObject()->Child("pant other");
+        ASSERT_TRUE(leg);
+        EXPECT_EQ(leg->Require<UiRect>()->AnchoredPosition(), Vec2(30, 0));
+        picture->SetItem("leather boots");
+        EXPECT_EQ(rect->AnchoredPosition(), start + Vec2(3, 3));
+        EXPECT_EQ(picture->TheObject()->Child("boot other")->LocalPosition(), Vec3(-10, -10, 0));
+    }
+    picture->SetItem("apple");
+    EXPECT_EQ(rect->AnchoredPosition(), start);
+    EXPECT_EQ(picture->TheObject()->ChildCount(), 0);
+}
+
+TEST_F(ItemWindowsTest, AWhipIsShownAsASnapshotOfItBent) {
+    const Ref<UIItem> picture = Game.Make(R"(<Object name="picture" extends="Picture">
+        <UIItem/><WhipUIItem Whip_template="Whip Snapshot"/></Object>)")
+                                    ->Require<UIItem>();
+    const Ref<WhipUIItem> whip = picture->Require<WhipUIItem>();
+    picture->SetItem("rope whip_s2");
+    ASSERT_TRUE(whip->WhipSnapshot);
+    const Asset<Sprite> shown = picture->TheImage->Sprite;
+    EXPECT_EQ(shown->Name(), "rope whip") << "found again by the weapon's name";
+    EXPECT_EQ(shown->PixelSize(), Vec2(185, 185));
+    EXPECT_EQ(picture->TheImage->TheRect()->Size(), Vec2(185, 185));
+    int drawn = 0;
+    const Image& photo = whip->WhipSnapshot->Picture();
+    for (int y = 0; y < photo.Height(); ++y) {
+        for (int x = 0; x < photo.Width(); ++x) drawn += photo.At(x, y).A > 0;
+    }
+    EXPECT_GT(drawn, 1000) << "the whip is on the photograph";
+    EXPECT_FALSE(Object::Find("snapshot cam")) << "the camera is put away at once";
+    int icons = 0;
+    for (const Ref<Object>& child : picture->TheObject()->Children()) {
+        ++icons;
+        const Vec3 at = child->LocalPosition();
+        EXPECT_TRUE(at.x >= -93 * 0.5f && at.x <= 93 * 0.5f && at.y >= -140 * 0.5f && at.y <= 140 * 0.5f) << at.x;
+    }
+    EXPECT_EQ(icons, 2) << "scattered over the vine, not over the whole photograph";
+
+    picture->SetItem("iron sword");
+    EXPECT_EQ(picture->TheImage->Sprite, Main::GetEquipSprite("iron sword"));
+    EXPECT_FALSE(whip->WhipSnapshot) << "a sword needs no photograph";
+    Game.RunFrames();
+    EXPECT_FALSE(Object::Find("snapshot cam"));
 }
 
 TEST_F(ItemWindowsTest, DetailsTellStatisticsPricesAndComparisons) {

@@ -10,6 +10,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "world/furniture/original_position_holder.h"
 
 namespace vh {
 namespace {
@@ -17,7 +18,8 @@ namespace {
 using Upgrade = ItemStat::UpgradeType;
 using Kind = AllStats::ItemKind;
 
-constexpr std::array IconNames{"shine effect", "poison effect", "fire effect", "electric effect", "ice effect"};
+/// Each icon's name is one of these followed by its running number.
+constexpr std::array IconNames{"shine effect ", "poison effect ", "fire effect ", "electric effect ", "ice effect "};
 /// Icons on a whip are scattered over its drawn vine rather than over the picture.
 constexpr Vec2 WhipIconArea{93, 140};
 
@@ -74,25 +76,29 @@ void UIItem::CheckDisplayItemAdditions() {
 
     for (const Ref<Object>& child : TheObject()->DetachAllChildren()) child->DestroyObject();
     const Ref<Object> self = TheObject();
-    self->SetLocalAngles(Vec3(0));
     const Ref<UiRect> rect = TheImage->TheRect();
+    if (const Ref<OriginalPositionHolder> holder = Get<OriginalPositionHolder>()) {
+        rect->SetAnchoredPosition(Vec2(holder->OriginalAnchoredPos));
+    }
+    self->SetLocalAngles(Vec3(0));
 
     switch (AllStats::GetItemKind(base)) {
         case Kind::WEAPON: self->SetLocalAngles({0, 0, 45}); break;
         case Kind::SHIRT: {
             if (!Main::GetEquipSprite(base + " arm")) break;
-            const Ref<UIItem> left = MakePiece("arm left", base + " arm" + colour);
+            const Ref<UIItem> left = MakePiece(*self, "arm left", base + " arm" + colour);
             left->TheObject()->SetLocalPosition(-45, 0, 0);
             const std::string backArm =
                 Main::GetEquipSprite(base + " arm back") ? base + " arm back" + colour : left->Item();
-            const Ref<UIItem> right = MakePiece("arm right", backArm);
+            // A copy of the first sleeve, which has no pieces of its own, rather than of the whole picture.
+            const Ref<UIItem> right = MakePiece(*left->TheObject(), "arm right", backArm);
             right->TheObject()->SetScale({-1, 1, 1});
             right->TheObject()->SetLocalPosition(45, 0, 0);
             break;
         }
         case Kind::PANTS: {
             rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(-7, 0));
-            const Ref<UIItem> other = MakePiece("pant other", base + colour);
+            const Ref<UIItem> other = MakePiece(*self, "pant other", base + colour);
             other->TheObject()->SetLocalPosition(0, 0, 0);
             const Ref<UiRect> otherRect = other->TheImage->TheRect();
             otherRect->SetAnchoredPosition(otherRect->AnchoredPosition() + Vec2(30, 0));
@@ -100,7 +106,7 @@ void UIItem::CheckDisplayItemAdditions() {
         }
         case Kind::BOOTS: {
             rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(3, 3));
-            const Ref<UIItem> other = MakePiece("boot other", base + colour);
+            const Ref<UIItem> other = MakePiece(*self, "boot other", base + colour);
             other->TheObject()->SetLocalPosition(-10, -10, 0);
             break;
         }
@@ -108,8 +114,8 @@ void UIItem::CheckDisplayItemAdditions() {
     }
 }
 
-Ref<UIItem> UIItem::MakePiece(const std::string& name, const std::string& item) {
-    const Ref<Object> copy = TheObject()->Clone(Placement(TheObject()));
+Ref<UIItem> UIItem::MakePiece(Object& original, const std::string& name, const std::string& item) {
+    const Ref<Object> copy = original.Clone(Placement(TheObject()));
     copy->SetName(name);
     copy->SetScale(Vec3(1));
     copy->SetLocalAngles(Vec3(0));
@@ -142,7 +148,7 @@ void UIItem::AddIcons(const Asset<Sprite>& icon, const std::string& name, int co
     for (int index = 0; index < count; ++index) {
         const Ref<UiImage> image = UiImage::Create("temp name", TheObject());
         const Ref<Object> made = image->TheObject();
-        made->SetName(name + " " + std::to_string(index));
+        made->SetName(name + std::to_string(index));
         image->CatchesPointer = false;
         image->Sprite = icon;
         image->UseSpriteSize();

@@ -41,8 +41,8 @@ public:
 
 private:
     void OnCreate() override;
-    /// A copy of this picture under it, showing another item without icons.
-    Ref<UIItem> MakePiece(const std::string& name, const std::string& item);
+    /// A copy of `original` (this picture or one of its pieces) under this picture, showing another item without icons.
+    Ref<UIItem> MakePiece(Object& original, const std::string& name, const std::string& item);
     void AddIcons(const Asset<Sprite>& icon, const std::string& name, int count, Vec2 area);
 
     std::string m_Item;
