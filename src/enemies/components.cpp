@@ -5,6 +5,8 @@
 #include "enemies/attacks/enemy_projectile.h"
 #include "enemies/attacks/enemy_turret.h"
 #include "enemies/attacks/heal_stream_emission_control.h"
+#include "enemies/bosses/xantis.h"
+#include "enemies/close_range/leafling.h"
 #include "enemies/display/enemy_animator_basic.h"
 #include "enemies/display/health_bar.h"
 #include "enemies/enemy.h"
@@ -28,6 +30,7 @@
 #include "enemies/input/squisher_ai_presser.h"
 #include "enemies/input/steel_block_ai_presser.h"
 #include "enemies/input/titanium_droid_ai_presser.h"
+#include "enemies/input/xantis_ai_presser.h"
 #include "enemies/melee/agent.h"
 #include "enemies/melee/armed_dillo.h"
 #include "enemies/melee/claystone.h"
@@ -65,6 +68,7 @@ void RegisterEnemiesComponents(ComponentRegistry& registry) {
     registry.Add<SquisherAIPresser>();
     registry.Add<SteelBlockAIPresser>();
     registry.Add<TitaniumDroidAIPresser>();
+    registry.Add<XantisAIPresser>();
 
     registry.Add<AimingCrosshairs>();
     registry.Add<EnemyExplosion>();
@@ -82,7 +86,10 @@ void RegisterEnemiesComponents(ComponentRegistry& registry) {
     registry.Add<FeralBeast>();
     registry.Add<GalRoach>();
     registry.Add<GreatFrog>();
+    registry.Add<Leafling>();
     registry.Add<Logon>();
+
+    registry.Add<Xantis>();
 }
 
 }  // namespace vh

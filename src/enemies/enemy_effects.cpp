@@ -13,6 +13,7 @@
 #include "engine/render/rendering.h"
 #include "engine/text/world_text.h"
 #include "world/effects/turn_color.h"
+#include "world/freezing/freezable_object.h"
 
 namespace vh {
 
@@ -92,7 +93,10 @@ void Enemy::ShowHit(const Message& message) {
                 Tint(HurtTint, TintSeconds);
                 if (UniqueHurt_sound) Get<AudioSource>()->PlayOnce(UniqueHurt_sound);
             }
-            // Ice deaths wait for the frozen state of objects.
+            if (dead) {
+                const Ref<FreezableObject> ice = Get<FreezableObject>();
+                if (ice && ice->Frozen()) CreateSizedEffect(IceDeath_asset, DeathEffectMaxScale);
+            }
             break;
         case DamageType::POISON:
             Tint(PoisonTint, TintSeconds);

@@ -13,6 +13,7 @@
 #include "player/looks/sitting_npc.h"
 #include "player/movement/basic_fly_mover.h"
 #include "player/movement/basic_walk_mover.h"
+#include "player/movement/player_climb_controller.h"
 #include "player/skills/player_special_skills.h"
 #include "player/social/player_beginner_helper.h"
 #include "player/social/player_other_data.h"
@@ -24,6 +25,7 @@ namespace vh {
 void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<BasicFlyMover>();
     registry.Add<BasicWalkMover>();
+    registry.Add<PlayerClimbController>();
     registry.Add<RealInputPresser>();
     registry.Add<ServerInputPresser>();
     registry.Add<PlayerAnimatorController>();
@@ -43,13 +45,9 @@ void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<CopyPlayerCosmetics>();
     registry.Add<SittingNPC>();
     registry.Add<PlayerUsernameText>();
-    registry.Add<BasicFlyMover>();
-    registry.Add<BasicWalkMover>();
     registry.Add<PlayerBeginnerHelper>();
     registry.Add<PlayerOtherData>();
     registry.Add<PlayerVorupedia>();
-    registry.Add<RealInputPresser>();
-    registry.Add<ServerInputPresser>();
 }
 
 }  // namespace vh

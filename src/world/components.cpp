@@ -1,11 +1,14 @@
 #include "engine/scene/component.h"
+#include "world/ambience/flicker_sprite.h"
 #include "world/areas/portal.h"
 #include "world/areas/time_and_light.h"
 #include "world/camera/camera_auto_adjust_size.h"
 #include "world/camera/camera_follow_object.h"
+#include "world/climbing/climb_spot.h"
 #include "world/cutscenes/intro_menu.h"
 #include "world/dialogue/npc_chat_box.h"
 #include "world/effects/turn_color.h"
+#include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
 #include "world/objects/damage_on_contact.h"
 #include "world/objects/damageable_object.h"
@@ -29,6 +32,10 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<DamageableObject>();
     registry.Add<FadeMusicTrigger>();
     registry.Add<FlammableObject>();
+    registry.Add<ClimbSpot>();
+    registry.Add<FadeMusicTrigger>();
+    registry.Add<FreezableObject>();
+    registry.Add<FlickerSprite>();
     registry.Add<IntroMenu>();
     registry.Add<MusicReducer>();
     registry.Add<NPCChatBox>();

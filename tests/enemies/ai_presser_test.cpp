@@ -1,10 +1,14 @@
+#include "backend/message.h"
 #include "core/counters.h"
+#include "core/main.h"
 #include "core/stats/all_stats.h"
+#include "enemies/bosses/xantis.h"
 #include "enemies/display/enemy_animator_basic.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
 #include "enemies/input/crab_ai_presser.h"
 #include "enemies/input/scorpee_ai_presser.h"
+#include "enemies/input/xantis_ai_presser.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
@@ -77,6 +81,51 @@ TEST(AIPresser, AScorpeePressesItsSpecialOnEveryFiftiethStepInReach) {
         game.RunSteps(1);
     }
     EXPECT_EQ(buttons.Seen, (std::vector<std::string>{"+1", "+attack"}));
+}
+
+TEST(AIPresser, AXantisClosesInWithTheSwordAndKeepsAwayWithTheBowAsTheRoomSwitchesIt) {
+    TestGame game;
+    game.Make(R"(<Object name="camera"><Camera/><Main/></Object>)");
+    ASSERT_TRUE(game.RunUntil(Main::RequiredAssetsLoaded));
+    ASSERT_TRUE(Main::GetEquipSprite(Xantis::SWORD_NAME) && Main::GetEquipSprite(Xantis::BOW_NAME));
+    const Ref<Object> player = game.Make(R"(<Object name="Ada"><NetworkService/><PlayerStatsEquips/></Object>)");
+    player->Get<PlayerStatsEquips>()->SetHealth(5);
+    const Ref<Object> body = game.Make(R"(<Object name="xantis1"><BasicCounter/><Xantis Weapon="@hand"/>
+        <XantisAIPresser/><Object name="hand"><SpriteRenderer/></Object></Object>)");
+    game.RunSteps(1);
+    const Ref<XantisAIPresser> presser = body->Get<XantisAIPresser>();
+    const Ref<BasicCounter> counter = body->Get<BasicCounter>();
+    struct Case {
+        bool Sword;
+        float Distance;
+        Vec2 Movement;
+        std::vector<std::string> Pressed;
+    };
+    const Case cases[] = {
+        {true, 1.0f, {0, 0}, {"+1"}},
+        {true, 2.0f, {1, 1}, {}},
+        {false, 2.0f, {-1, -1}, {}},
+        {false, 4.0f, {0, 0}, {"+attack"}},
+    };
+    Buttons buttons(*presser);
+    for (const Case& each : cases) {
+        NetworkService::PrimaryService()->Dispatch(Message("xantisWeap", "xantis1", each.Sword));
+        EXPECT_EQ(body->Get<Xantis>()->UsingSword(), each.Sword);
+        player->SetPosition({each.Distance * 0.6f, 0, each.Distance * 0.8f});
+        presser->PressDirValuesTowardsTarget({-1, 0, -1});
+        buttons.Seen.clear();
+        counter->Counter = 4;
+        game.RunSteps(1);
+        EXPECT_EQ(presser->MovementValue(), each.Movement) << each.Sword << " " << each.Distance;
+        EXPECT_EQ(buttons.Seen, each.Pressed) << each.Sword << " " << each.Distance;
+        game.RunSeconds(0.2);
+        buttons.Seen.clear();
+    }
+    EXPECT_EQ(body->Child("hand")->Get<SpriteRenderer>()->Sprite, Main::GetEquipSprite(Xantis::BOW_NAME));
+    player->Get<PlayerStatsEquips>()->SetHealth(0);
+    counter->Counter = 4;
+    game.RunSteps(1);
+    EXPECT_EQ(presser->MovementValue(), Vec2(0, 0)) << "With nobody alive it does nothing.";
 }
 
 TEST(EnemyAnimatorBasic, HitsMovementAndTheBackShowInTheAnimation) {

@@ -1,6 +1,7 @@
 #include "backend/backend_fixture.h"
 #include "core/stats/all_stats.h"
 #include "enemies/attacks/enemy_projectile.h"
+#include "enemies/close_range/leafling.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
 #include "enemies/melee/claystone.h"
@@ -124,6 +125,32 @@ TEST_F(EnemyReports, FrogsPoisonBeforeTheyBiteAndBeastsHurtOnlyWhileCharging) {
     EXPECT_EQ(Sent[0], Message("pPois", "great frog"));
     EXPECT_EQ(Sent[1], Message("dmgP", "frog1", false, PlayerVelocity, "Enemy"));
     EXPECT_EQ(Sent[2], Message("dmgP", "beast1", false, PlayerVelocity, "Enemy", 0.6f));
+}
+
+TEST_F(EnemyReports, ALeaflingLobsACoconutAtTheNearestLivingPlayerAndStillRamsLikeALogon) {
+    const Ref<Object> leafling = Enemy("Leafling", "leaf1", Local->Position() + Vec3(0, 0, 4));
+    leafling->Get<Leafling>()->CreateCoconut();
+    const auto coconuts = Object::FindAllNamed("Leafling Coconut(Clone)");
+    ASSERT_EQ(coconuts.size(), 1u);
+    EXPECT_EQ(coconuts[0]->Position(), leafling->Position() + Vec3(0, 0.7f, 0));
+    const Vec3 aim = Normalized(Local->Position() - coconuts[0]->Position()) + Vec3(0, 0.2f, 0);
+    const Vec3 velocity = coconuts[0]->Get<RigidBody>()->Velocity();
+    EXPECT_NEAR(Distance(velocity, aim * 10.0f), 0, 1e-4);
+    EXPECT_THROW(coconuts[0]->Get<EnemyProjectile>()->Init(leafling->Get<EnemyInfo>(), false),
+                 AlreadyInitializedException);
+    coconuts[0]->DestroyObject();
+    Game.RunFrames();
+
+    Local->Get<PlayerStatsEquips>()->SetHealth(0);
+    Remote->Get<PlayerStatsEquips>()->SetHealth(0);
+    leafling->Get<Leafling>()->CreateCoconut();
+    const auto dropped = Object::FindAllNamed("Leafling Coconut(Clone)");
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0]->Get<RigidBody>()->Velocity(), Vec3(0)) << "Nobody alive in reach: it just drops.";
+
+    Local->Get<PlayerStatsEquips>()->SetHealth(10);
+    static_cast<Component&>(*leafling->Get<Leafling>()).OnTriggerEnter(Touching(leafling, Local));
+    EXPECT_EQ(Sent, std::vector<Message>{Message("dmgP", "leaf1", false, 5.0f, 2.0f, 3.0f, "Enemy")});
 }
 
 TEST_F(EnemyReports, AProjectileReportsOnceWithTheExtrasItsKindNeeds) {

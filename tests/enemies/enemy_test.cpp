@@ -87,14 +87,16 @@ TEST_F(Enemies, AVisibleHitShowsItsNumberColourAndCloudOnce) {
     Network->Dispatch(DamageOf("crab1", 1, 11, 1));
     const auto numbers = Named("Enemy Damage Text(Clone)");
     ASSERT_EQ(numbers.size(), 2u);
-    const Ref<WorldText> words = numbers[0]->Get<WorldText>();
+    const Ref<WorldText> words = numbers[0]->FindInChildren<WorldText>();
     EXPECT_EQ(words->Text(), "1,234");
     EXPECT_EQ(words->Tint, (Color{0, 1, 0, 1}));
-    EXPECT_NEAR(numbers[0]->Scale().x, 1.5, 1e-5) << "A critical hit is larger.";
     EXPECT_NEAR(numbers[0]->Position().x, 0.5, 1e-5);
     EXPECT_EQ(Named("Enemy Poison Cloud(Clone)").size(), 1u);
     EXPECT_TRUE(crab->Has<TurnColor>());
     EXPECT_EQ(crab->Get<EnemyInfo>()->CurrentHP(), 11);
+    Game.RunSeconds(0.5);
+    EXPECT_NEAR(numbers[0]->Child("words")->WorldScale().x, 1.5, 1e-5) << "A critical hit stays larger as it rises.";
+    EXPECT_NEAR(numbers[1]->Child("words")->WorldScale().x, 1, 1e-5);
 }
 
 TEST_F(Enemies, AKillingBlowBreaksTheBodyIntoPiecesAndSizesTheParticles) {
@@ -115,6 +117,18 @@ TEST_F(Enemies, AKillingBlowBreaksTheBodyIntoPiecesAndSizesTheParticles) {
     EXPECT_EQ(claw->Parent(), nullptr);
     Game.RunFrames(3);
     EXPECT_EQ(Named("Enemy Fire Death(Clone)").size(), 1u);
+}
+
+TEST_F(Enemies, AnEnemyStillThawingDiesIntoIce) {
+    Spawn("crab1", 14);
+    Game.RunFrames(2);
+    Network->Dispatch(Message("frozen", "crab1"));
+    Network->Dispatch(Message("unfrozen", "crab1"));
+    ASSERT_EQ(Named("Enemy Ice(Clone)").size(), 1u);
+    Network->Dispatch(DamageOf("crab1", 20, 0));
+    Game.RunFrames(3);
+    EXPECT_EQ(Named("Enemy Ice Death(Clone)").size(), 1u);
+    EXPECT_TRUE(Named("Enemy Ice(Clone)").empty()) << "The ice goes with the body.";
 }
 
 TEST_F(Enemies, WithEnemyPartsOffADeathLeavesNoParticlesAndNoPieces) {

@@ -10,6 +10,7 @@
 #include "player/movement/basic_walk_mover.h"
 #include "player/player_fixture.h"
 #include "shell/options/options_menu.h"
+#include "world/ambience/flicker_sprite.h"
 
 namespace vh {
 namespace {
@@ -263,6 +264,15 @@ TEST_F(PaperDollTest, TheStickTurnsTheDollOnlyWhenLeantFarEnough) {
     presser->Lean({0, 1});
     Game.RunFrames();
     EXPECT_EQ(turner->FacingDir(), Facing::Front);
+}
+
+TEST_F(PaperDollTest, TheDollBlinksAndNewEyesOutlastABlink) {
+    const auto blink = Part("eyes").Require<FlickerSprite>();
+    blink->Chance = 1;
+    ASSERT_TRUE(Game.RunUntil([&] { return Shown("eyes") == "closed eyes"; }, 3));
+    Doll->SetEyes(Eyes::Dot);
+    Game.RunSeconds(0.3);
+    EXPECT_EQ(Shown("eyes"), "dot eyes");
 }
 
 TEST_F(PaperDollTest, TheNameTagReadsLeftToRightAndFollowsTheOption) {

@@ -95,6 +95,8 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "SteelBlockAIPresser",
                                                                      "TabInputNavigator",
                                                                      "TitaniumDroidAIPresser",
+                                                                     "Xantis",
+                                                                     "XantisAIPresser",
                                                                      "TurnColor",
                                                                      "UIOpenURLOnClick",
                                                                      "UseDefinedCursorUI",

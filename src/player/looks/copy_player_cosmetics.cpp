@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
+#include "world/ambience/flicker_sprite.h"
 
 namespace vh {
 
@@ -20,7 +21,7 @@ void CopyPlayerCosmetics::OnStart() {
     };
     const std::string head = ToLower(EnumName(player->HeadType()));
     show(Hair, ToLower(EnumName(player->Hair())) + " hair");
-    show(Eyes, ToLower(EnumName(player->Eyes())) + " eyes");
+    if (Eyes) FlickerSprite::ShowResting(*Eyes, Main::GetEquipSprite(ToLower(EnumName(player->Eyes())) + " eyes"));
     show(HeadTop, "player head upper front " + head);
     show(HeadBottom, "player head lower front " + head);
 }

@@ -149,7 +149,11 @@ void PlayerFrontBackController::RestoreFrontDepths() {
 bool PlayerFrontBackController::IsDrawn() const { return HeadTop ? HeadTop->IsVisible() : IsOnScreen(*this); }
 
 void PlayerFrontBackController::OnFrame() {
-    if (!m_SetDirectionForMoveInput || !InputReader || !WalkMover || !WalkMover->CanMove || !IsDrawn()) return;
+    // A mover that is switched off, as while climbing, moves nothing, so its input turns nothing either.
+    if (!m_SetDirectionForMoveInput || !InputReader || !WalkMover || !WalkMover->IsEnabled() || !WalkMover->CanMove ||
+        !IsDrawn()) {
+        return;
+    }
     const float lean = InputReader->MovementValue().y;
     if (lean > TurningLean) SetFacingDir(FacingDirection::Back);
     if (lean < -TurningLean) SetFacingDir(FacingDirection::Front);

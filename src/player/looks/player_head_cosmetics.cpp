@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "player/looks/player_front_back_controller.h"
+#include "world/ambience/flicker_sprite.h"
 
 namespace vh {
 
@@ -94,7 +95,8 @@ void PlayerHeadCosmetics::SetHairColor(HairColorName value) {
 
 void PlayerHeadCosmetics::SetEyes(VisualOnlyStat::Eyes value) {
     m_Eyes = value;
-    ShowSprite(Eyes_sprite.Pointer(), ToLower(EnumName(value)) + " eyes");
+    // A blink ends on the new eyes.
+    if (Eyes_sprite) FlickerSprite::ShowResting(*Eyes_sprite, Main::GetEquipSprite(ToLower(EnumName(value)) + " eyes"));
 }
 
 void PlayerHeadCosmetics::SetHeadType(VisualOnlyStat::HeadType value) {
