@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
+#include "localserver/families/vitals.h"
 #include "player/input/real_input_presser.h"
 #include "player/looks/player_front_back_controller.h"
 #include "player/stats/player_stats_equips.h"
@@ -83,6 +84,28 @@ TEST_F(VillageMotion, APlayerBlinks) {
     Game.Screenshot(BuildFolder() / "village_blink.png");
     ASSERT_TRUE(Game.RunUntil([&] { return !shut(); }, 1));
     EXPECT_EQ(eyes->Sprite->Name(), "basic eyes");
+}
+
+TEST_F(VillageMotion, ADrummerPlaysOnTheSquareAndStopsWhenHurt) {
+    ASSERT_TRUE(Ada);
+    PlaceAt({4.7f, 1, 12.6f});
+    Server.SendToRoom(1, Message("playDrums", std::string("Ada")));
+    ASSERT_TRUE(Game.WaitUntil([&] { return Machine().IsInState("Drum Idling"); }));
+    for (const Control key : {Control::C, Control::Space, Control::V, Control::N}) {
+        Game.Tap(key);
+        Game.RunSeconds(0.12);
+    }
+    Game.Tap(Control::C);
+    Game.RunFrames(4);
+    Game.Screenshot(BuildFolder() / "village_drums.png");
+
+    // The drummer's own client asks the room to take his kit down when he is hurt, and the room's word does it.
+    Server.With("Ada", [](server::Player& ada) { server::Damage(ada, 1); });
+    ASSERT_TRUE(Game.WaitUntil([&] { return !Server.Received("stopDrums", "Ada").empty(); }));
+    Server.SendToRoom(1, Message("stopDrums", std::string("Ada")));
+    ASSERT_TRUE(Game.WaitUntil([&] { return !Machine().GetBool("drumming"); }));
+    EXPECT_FALSE(Ada->Require<RigidBody>()->IsKinematic);
+    ASSERT_TRUE(Game.RunUntil([&] { return Machine().IsInState("Standing"); }, 2));
 }
 
 /// Watches the buttons that reach the local player's presser.

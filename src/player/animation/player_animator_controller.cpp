@@ -21,6 +21,7 @@
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
+#include "world/drums/drum_kit.h"
 #include "world/sound/sound_trigger.h"
 
 namespace vh {
@@ -49,6 +50,8 @@ constexpr float RUN_MANA_INTERVAL = 1;
 constexpr float FOOTSTEP_VOLUME = 0.3f;
 constexpr std::uint32_t SHAKE_STEPS = 10;
 constexpr float SHAKE_MAGNITUDE = 0.03f;
+/// How far below the player his drum kit is made.
+constexpr float DRUM_KIT_DEPTH = 1.48f;
 
 bool IsIn(const AnimatorState& state, std::span<const std::string_view> names) { return state.IsAnyOf(names); }
 
@@ -316,7 +319,27 @@ bool PlayerAnimatorController::OnMessage(const Message& message) {
     const bool named =
         message.Count() > 0 && std::holds_alternative<std::string>(message[0]) && message.GetString(0) == Name();
     if (message.Type() == "eatAnim" && named) TheAnimator->SetTrigger("eat food");
+    if (message.Type() == "playDrums" && named && !DrumKit::IsPlayingDrums(*TheAnimator)) {
+        StartDrumming();
+        return true;
+    }
     return false;
+}
+
+void PlayerAnimatorController::StartDrumming() {
+    TheAnimator->SetBool("drumming", true);
+    RB->IsKinematic = true;
+    DrumKit::AwaitKit(TheAnimator);
+    InstantiateAsync(this, DrumKit_asset, Placement(Position() - Vec3(0, DRUM_KIT_DEPTH, 0)), [this](Ref<DrumKit> kit) {
+        kit->Init(InputReader);
+    }).Otherwise(this, &PlayerAnimatorController::DrumKitFailed);
+}
+
+void PlayerAnimatorController::DrumKitFailed() {
+    // Without his kit the player is let go again, rather than left sitting on nothing.
+    DrumKit::GiveUpWaiting(*TheAnimator);
+    TheAnimator->SetBool("drumming", false);
+    RB->IsKinematic = false;
 }
 
 }  // namespace vh
