@@ -11,15 +11,15 @@
 #include "world/effects/turn_color.h"
 #include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
+#include "world/interaction/dialogue_triggers.h"
+#include "world/interaction/interaction.h"
+#include "world/interaction/npc_animator_controller.h"
+#include "world/interaction/story_flag_objects.h"
 #include "world/objects/damage_on_contact.h"
 #include "world/objects/damageable_object.h"
 #include "world/objects/flammable_object.h"
 #include "world/objects/play_sound_effect_on_hit.h"
 #include "world/objects/poison_damage_region.h"
-#include "world/interaction/dialogue_triggers.h"
-#include "world/interaction/interaction.h"
-#include "world/interaction/npc_animator_controller.h"
-#include "world/interaction/story_flag_objects.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -33,29 +33,27 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<CameraTweenIn>();
     registry.Add<CarryOverMusicLoop>();
     registry.Add<ChangeMusicOnTrigger>();
+    registry.Add<ClimbSpot>();
+    registry.Add<ConstructionHatTrigger>();
     registry.Add<DamageOnContact>();
     registry.Add<DamageableObject>();
-    registry.Add<FadeMusicTrigger>();
-    registry.Add<FlammableObject>();
-    registry.Add<ConstructionHatTrigger>();
     registry.Add<DialoguePositionTrigger>();
+    registry.Add<DrumKit>();
     registry.Add<EventDisabler>();
     registry.Add<FadeMusicTrigger>();
-    registry.Add<Interaction>();
-    registry.Add<ClimbSpot>();
-    registry.Add<DrumKit>();
-    registry.Add<FadeMusicTrigger>();
-    registry.Add<FreezableObject>();
+    registry.Add<FlammableObject>();
     registry.Add<FlickerSprite>();
+    registry.Add<FreezableObject>();
+    registry.Add<Interaction>();
     registry.Add<IntroMenu>();
     registry.Add<MusicReducer>();
     registry.Add<NPCAnimatorController>();
     registry.Add<NPCChatBox>();
     registry.Add<NPCChatResponse>();
     registry.Add<OneShotPlayer>();
+    registry.Add<OriginalPositionHolder>();
     registry.Add<PlaySoundEffectOnHit>();
     registry.Add<PoisonDamageRegion>();
-    registry.Add<OriginalPositionHolder>();
     registry.Add<Portal>();
     registry.Add<RandomizeAudioSource>();
     registry.Add<RandomizeAudioSourceStart>();
