@@ -5,6 +5,7 @@
 #include "core/helpers/wall_ground_checker.h"
 #include "core/shaker.h"
 #include "core/stats/all_skills.h"
+#include "enemies/mounts/rideable_enemy.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -213,8 +214,7 @@ void PlayerAnimatorController::OnFrame() {
     TheAnimator->SetInt("health", PStats->Health());
     TheAnimator->SetBool("inWater", TheCollider->IsInWater());
     TheAnimator->SetBool("usingTwoHander", PStats->IsUsingTwoHander());
-    // Nobody rides a mount yet.
-    TheAnimator->SetBool("ridingEnemy", false);
+    TheAnimator->SetBool("ridingEnemy", static_cast<bool>(RideableEnemy::IsRidingEnemy(*PStats)));
     TheAnimator->SetBool("textfieldSelected", static_cast<bool>(Ui::Focused().As<InputField>()));
 
     if (!Mover || !InputReader) return;
