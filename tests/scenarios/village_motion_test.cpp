@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/widget.h"
 #include "localserver/families/vitals.h"
 #include "player/input/real_input_presser.h"
@@ -127,7 +128,24 @@ struct Heard : Owner {
     std::vector<std::string> Names;
 };
 
+/// Moves the focus with the d-pad until it reaches the target, as a player would.
+void SteerTo(TestGame& game, const Ref<Object>& target) {
+    ASSERT_TRUE(target);
+    const auto centre = [](const Node& node) { return node.Require<UiRect>()->ScreenRect().Center(); };
+    for (int i = 0; i < 30 && Ui::Focused() && Ui::Focused()->TheObject() != target; ++i) {
+        const Vec2 from = centre(*Ui::Focused()), to = centre(*target);
+        const Vec2 gap = to - from;
+        if (std::abs(gap.y) > std::abs(gap.x)) {
+            game.Tap(gap.y > 0 ? Control::DpadUp : Control::DpadDown);
+        } else {
+            game.Tap(gap.x > 0 ? Control::DpadRight : Control::DpadLeft);
+        }
+    }
+    ASSERT_TRUE(Ui::Focused() && Ui::Focused()->TheObject() == target) << target->Name();
+}
+
 TEST_F(VillageMotion, AGamepadWalksRunsJumpsActsAndOpensTheMenus) {
+    const auto SteerTo = [&](const Ref<Object>& target) { test::SteerTo(Game, target); };
     ASSERT_TRUE(Ada);
     const Ref<RealInputPresser> presser = RealInputPresser::Player1Input();
     ASSERT_TRUE(presser);
@@ -159,23 +177,26 @@ TEST_F(VillageMotion, AGamepadWalksRunsJumpsActsAndOpensTheMenus) {
                                      "interact up", "pick up", "special 1 down", "special 1 up", "special 2 down",
                                      "special 2 up", "special 3 down", "special 3 up", "health item", "mana item"));
 
-    // Start hands the gamepad to the windows: it steers the focus to the map's button and presses it.
+    // Start hands the gamepad to the windows: it steers the focus to the map's button and presses it, and then to
+    // the window's close button.
     heard.Names.clear();
     Game.Tap(Control::PadStart);
     ASSERT_TRUE(Ui::IsNavigating());
-    const Ref<Object> mapButton = Object::Find("menu buttons")->Child("map");
-    for (int i = 0; i < 20 && Ui::Focused() && Ui::Focused()->TheObject() != mapButton; ++i) {
-        Game.Tap(Ui::Focused()->TheObject()->Position().x < mapButton->Position().x ? Control::DpadRight
-                                                                                    : Control::DpadLeft);
-    }
-    ASSERT_TRUE(Ui::Focused() && Ui::Focused()->TheObject() == mapButton);
+    SteerTo(Object::Find("menu buttons")->Child("map"));
     Game.Tap(Control::PadSouth);
     ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::Find("MapMenu")); }));
     Game.RunSeconds(0.5);
     Game.Screenshot(BuildFolder() / "village_gamepad_map.png");
+    SteerTo(Object::Find("MapMenu")->FindDeepChild("close button"));
+    Game.Tap(Control::PadSouth);
+    ASSERT_TRUE(Game.RunUntil([] { return !Object::Find("MapMenu"); }, 2));
+
+    // The east button hands the gamepad back to the game.
     Game.Tap(Control::PadEast);
-    Game.RunSeconds(0.5);
+    EXPECT_FALSE(Ui::IsNavigating());
     EXPECT_THAT(heard.Names, testing::IsEmpty());
+    Game.Tap(Control::PadWest);
+    EXPECT_THAT(heard.Names, testing::ElementsAre("jump"));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "world/drums/drum_kit.h"
+#include "world/interaction/interaction.h"
 #include "world/sound/sound_trigger.h"
 
 namespace vh {
@@ -104,7 +105,8 @@ void PlayerAnimatorController::SendToServer(const Message& message) const {
 // Input.
 
 void PlayerAnimatorController::OnAttack(bool pressed) {
-    if (pressed) TheAnimator->SetTrigger("attack");
+    // A click on someone to talk to, or on a thing to use, is meant for them.
+    if (pressed && !Interaction::IsHoveringOverInteraction()) TheAnimator->SetTrigger("attack");
     TheAnimator->SetBool("attackHeldDown", pressed);
 }
 
