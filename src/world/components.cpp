@@ -7,6 +7,9 @@
 #include "world/climbing/climb_spot.h"
 #include "world/cutscenes/intro_menu.h"
 #include "world/dialogue/npc_chat_box.h"
+#include "world/drops/item_drop.h"
+#include "world/drops/item_fire_upgrades.h"
+#include "world/drops/item_upgrades.h"
 #include "world/drums/drum_kit.h"
 #include "world/effects/turn_color.h"
 #include "world/freezing/freezable_object.h"
@@ -46,6 +49,9 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<FreezableObject>();
     registry.Add<Interaction>();
     registry.Add<IntroMenu>();
+    registry.Add<ItemDrop>();
+    registry.Add<ItemFireUpgrades>();
+    registry.Add<ItemUpgrades>();
     registry.Add<MusicReducer>();
     registry.Add<NPCAnimatorController>();
     registry.Add<NPCChatBox>();
