@@ -19,13 +19,13 @@
 #include "world/interaction/interaction.h"
 #include "world/interaction/npc_animator_controller.h"
 #include "world/interaction/story_flag_objects.h"
+#include "world/mechanisms/garbage_dump_gate.h"
+#include "world/missions/mission_panel.h"
 #include "world/objects/damage_on_contact.h"
 #include "world/objects/damageable_object.h"
 #include "world/objects/flammable_object.h"
 #include "world/objects/play_sound_effect_on_hit.h"
 #include "world/objects/poison_damage_region.h"
-#include "world/mechanisms/garbage_dump_gate.h"
-#include "world/missions/mission_panel.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -53,10 +53,10 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<GarbageDumpGate>();
     registry.Add<Interaction>();
     registry.Add<IntroMenu>();
-    registry.Add<MissionPanel>();
     registry.Add<ItemDrop>();
     registry.Add<ItemFireUpgrades>();
     registry.Add<ItemUpgrades>();
+    registry.Add<MissionPanel>();
     registry.Add<MusicReducer>();
     registry.Add<NPCAnimatorController>();
     registry.Add<NPCChatBox>();
