@@ -7,6 +7,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
 #include "enemies/input/crab_ai_presser.h"
+#include "enemies/input/npc_patrol_presser.h"
 #include "enemies/input/scorpee_ai_presser.h"
 #include "enemies/input/xantis_ai_presser.h"
 #include "engine/animation/animator.h"
@@ -126,6 +127,20 @@ TEST(AIPresser, AXantisClosesInWithTheSwordAndKeepsAwayWithTheBowAsTheRoomSwitch
     counter->Counter = 4;
     game.RunSteps(1);
     EXPECT_EQ(presser->MovementValue(), Vec2(0, 0)) << "With nobody alive it does nothing.";
+}
+
+TEST(AIPresser, APatrolWalksAxisByAxisToItsPointsAndOneWithoutPointsStandsStill) {
+    TestGame game;
+    const Ref<Object> guard = game.Make(R"(<Object name="guard" position="1 0 1">
+        <NPCPatrolPresser MovePoints="2 0 0.05, 2 0 -3" PauseIntervals="1000"/></Object>)");
+    const Ref<Object> idle = game.Make(R"(<Object name="idle"><NPCPatrolPresser PauseIntervals="1000"/></Object>)");
+    game.RunSteps(1);
+    const Ref<NPCPatrolPresser> patrol = guard->Get<NPCPatrolPresser>();
+    EXPECT_EQ(patrol->MovementValue(), Vec2(1, 0)) << "Within 0.1 on z it does not step aside.";
+    guard->SetPosition({3, 0, 1});
+    game.RunSteps(2);
+    EXPECT_EQ(patrol->MovementValue(), Vec2(0, -1)) << "At the first point it heads for the next.";
+    EXPECT_EQ(idle->Get<NPCPatrolPresser>()->MovementValue(), Vec2(0, 0));
 }
 
 TEST(EnemyAnimatorBasic, HitsMovementAndTheBackShowInTheAnimation) {
