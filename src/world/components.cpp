@@ -10,6 +10,11 @@
 #include "world/effects/turn_color.h"
 #include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
+#include "world/objects/damage_on_contact.h"
+#include "world/objects/damageable_object.h"
+#include "world/objects/flammable_object.h"
+#include "world/objects/play_sound_effect_on_hit.h"
+#include "world/objects/poison_damage_region.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -23,6 +28,10 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<CameraTweenIn>();
     registry.Add<CarryOverMusicLoop>();
     registry.Add<ChangeMusicOnTrigger>();
+    registry.Add<DamageOnContact>();
+    registry.Add<DamageableObject>();
+    registry.Add<FadeMusicTrigger>();
+    registry.Add<FlammableObject>();
     registry.Add<ClimbSpot>();
     registry.Add<FadeMusicTrigger>();
     registry.Add<FreezableObject>();
@@ -32,6 +41,8 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<NPCChatBox>();
     registry.Add<NPCChatResponse>();
     registry.Add<OneShotPlayer>();
+    registry.Add<PlaySoundEffectOnHit>();
+    registry.Add<PoisonDamageRegion>();
     registry.Add<OriginalPositionHolder>();
     registry.Add<Portal>();
     registry.Add<RandomizeAudioSource>();
