@@ -7,6 +7,9 @@
 #include "world/climbing/climb_spot.h"
 #include "world/cutscenes/intro_menu.h"
 #include "world/dialogue/npc_chat_box.h"
+#include "world/drops/item_drop.h"
+#include "world/drops/item_fire_upgrades.h"
+#include "world/drops/item_upgrades.h"
 #include "world/effects/turn_color.h"
 #include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
@@ -37,6 +40,9 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<FreezableObject>();
     registry.Add<FlickerSprite>();
     registry.Add<IntroMenu>();
+    registry.Add<ItemDrop>();
+    registry.Add<ItemFireUpgrades>();
+    registry.Add<ItemUpgrades>();
     registry.Add<MusicReducer>();
     registry.Add<NPCChatBox>();
     registry.Add<NPCChatResponse>();
