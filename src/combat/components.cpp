@@ -1,3 +1,6 @@
+#include "combat/effects/damaging_explosion.h"
+#include "combat/projectiles/arrow_bullet.h"
+#include "combat/projectiles/skill_projectile.h"
 #include "combat/warrior/rage_handler.h"
 #include "combat/warrior/warrior_controller.h"
 #include "combat/weapon_of_player.h"
@@ -11,6 +14,9 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<WarriorController>();
     registry.Add<RageHandler>();
     registry.Add<WhipmasterController>();
+    registry.Add<DamagingExplosion>();
+    registry.Add<ArrowBullet>();
+    registry.Add<SkillProjectile>();
 }
 
 }  // namespace vh

@@ -1,10 +1,12 @@
 #include "combat/weapon_of_player.h"
 
 #include "backend/message.h"
+#include "combat/effects/electricity.h"
+#include "combat/hit_reports.h"
 #include "core/asset_loader_extensions.h"
 #include "core/main.h"
-#include "core/shaker.h"
 #include "enemies/enemy.h"
+#include "enemies/enemy_info.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/contact.h"
@@ -21,8 +23,6 @@ namespace {
 constexpr float EnemyKnockback = 15;
 constexpr std::int32_t EnemyKnockbackUp = 10;
 constexpr float PlayerKnockback = 5;
-constexpr std::uint32_t ShakeSteps = 6;
-constexpr float ShakeMagnitude = 0.02f;
 /// Hit effects are drawn a little nearer the camera than what was hit.
 constexpr float EffectNearer = -0.1f;
 
@@ -55,9 +55,11 @@ bool WeaponOfPlayer::HitEnemy(const Collider& other, bool hitWhipTip) {
                        EnemyKnockbackUp, 0, IsPrimary());
         HandleSpecialUsed(report, hitWhipTip);
         service->Send(report);
-        if (const Ref<Camera> camera = Camera::Main())
-            Shaker::StartShake(camera->TheObject(), ShakeSteps, ShakeMagnitude);
+        HitReports::ShakeMainCamera();
     }
+    const Ref<EnemyInfo> enemy = other.FindInParents<EnemyInfo>();
+    if (enemy && HitReports::IsElectricWeapon(*PStats, IsPrimary()))
+        Electricity::CheckForElectricChain(*PStats, *enemy, IsPrimary(), hitWhipTip);
     return true;
 }
 
@@ -72,6 +74,9 @@ bool WeaponOfPlayer::HitPlayer(const Collider& other, bool hitWhipTip) {
         HandleSpecialUsed(report, hitWhipTip);
         service->Send(report);
     }
+    const Ref<PlayerStatsEquips> defender = other.Get<PlayerStatsEquips>();
+    if (defender && HitReports::IsElectricWeapon(*PStats, IsPrimary()))
+        Electricity::CheckForElectricChain(*PStats, *defender, IsPrimary(), hitWhipTip);
     return true;
 }
 

@@ -76,5 +76,25 @@ TEST_F(Weapons, OnlyTheClientThatTheHitConcernsReports) {
     EXPECT_TRUE(sent.empty());
 }
 
+TEST_F(Weapons, ASwingOfTwoSwordsStrikesWithTheFirstHandThenTheSecond) {
+    const Ref<Object> cy = Game.Make(R"(<Object name="Cy" extends="Remote Player"/>)");
+    const Ref<PlayerStatsEquips> sheet = cy->Get<PlayerStatsEquips>();
+    sheet->SetWeapon("wooden sword");
+    sheet->SetWeapon2("wooden sword");
+    Game.RunFrames();
+    EXPECT_FALSE(cy->FindDeepChild("weapon2")->Get<WeaponOfPlayer>()->IsPrimary());
+    cy->Get<Animator>()->Play("Slashing");
+    // The hitboxes in the order in which they come on.
+    std::vector<std::string> blows;
+    for (int frame = 0; frame < 60; ++frame) {
+        Game.RunFrames();
+        for (const std::string hand : {"weapon1", "weapon2"}) {
+            const bool on = cy->FindDeepChild(hand)->Get<CapsuleCollider>()->IsEnabled();
+            if (on && (blows.empty() || blows.back() != hand)) blows.push_back(hand);
+        }
+    }
+    EXPECT_EQ(blows, (std::vector<std::string>{"weapon1", "weapon2"}));
+}
+
 }  // namespace
 }  // namespace vh::test

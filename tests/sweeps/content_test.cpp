@@ -92,6 +92,7 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "PlayerHeadCosmetics",
                                                                      "SentryAIPresser",
                                                                      "SittingNPC",
+                                                                     "SkillProjectile",
                                                                      "SteelBlockAIPresser",
                                                                      "TabInputNavigator",
                                                                      "TitaniumDroidAIPresser",
