@@ -14,8 +14,8 @@ namespace vh::test {
 namespace {
 
 /// A warrior who signed in on the proving grounds, where the room spawns one of every kind.
-struct ProvingGrounds : testing::Test {
-    ProvingGrounds() {
+struct EnemiesOnTheProvingGrounds : testing::Test {
+    EnemiesOnTheProvingGrounds() {
         Server.Serve(Game);
         Server.AddCharacter("Ada");
         Server.Grant("Ada", {.Level = 12, .Area = 90});
@@ -46,10 +46,11 @@ struct ProvingGrounds : testing::Test {
     Ref<PlayerStatsEquips> Ada;
 };
 
-TEST_F(ProvingGrounds, EveryKindComesWalksFightsAndFreezes) {
+TEST_F(EnemiesOnTheProvingGrounds, EveryKindComesWalksFightsAndFreezes) {
     ASSERT_TRUE(Ada);
-    const std::set<std::string> kinds = {"crab",      "logon",       "gal roach",          "armed dillo", "great frog",
-                                         "claystone", "feral beast", "diamondback hunter", "leafling",    "agent"};
+    const std::set<std::string> kinds = {"crab",       "logon",     "gal roach",    "armed dillo",
+                                         "great frog", "claystone", "feral beast",  "diamondback hunter",
+                                         "leafling",   "agent",     "night stalker"};
     ASSERT_TRUE(Game.WaitUntil([&] {
         return std::all_of(kinds.begin(), kinds.end(), [](const std::string& kind) { return EnemyOfKind(kind); });
     }));

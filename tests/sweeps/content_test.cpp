@@ -73,6 +73,8 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     // characters, with those kinds and characters.
     const std::set<std::string, std::less<>> awaitingTheirContent = {"AimingCrosshairs",
                                                                      "BasicFlyMover",
+                                                                     "CionicOrganismAIPresser",
+                                                                     "ColossalAIPresser",
                                                                      "CopyPlayerCosmetics",
                                                                      "EnemyExplosion",
                                                                      "EnemyExplosiveProjectile",
