@@ -1,6 +1,7 @@
 #include "engine/scene/component.h"
 #include "screens/chat/chat_handler.h"
 #include "screens/chat/debug_menu.h"
+#include "screens/items/color_picker.h"
 #include "screens/items/item_colorizer.h"
 #include "screens/items/item_info_menu.h"
 #include "screens/items/item_menu.h"
@@ -18,6 +19,7 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<UIItem>();
     registry.Add<UIItemBox>();
     registry.Add<ItemColorizer>();
+    registry.Add<ColorPicker>();
     registry.Add<WhipUIItem>();
     registry.Add<Snapshot>();
     registry.Add<ItemMenu>();

@@ -18,6 +18,10 @@
 #include "world/objects/flammable_object.h"
 #include "world/objects/play_sound_effect_on_hit.h"
 #include "world/objects/poison_damage_region.h"
+#include "world/interaction/dialogue_triggers.h"
+#include "world/interaction/interaction.h"
+#include "world/interaction/npc_animator_controller.h"
+#include "world/interaction/story_flag_objects.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -35,6 +39,11 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<DamageableObject>();
     registry.Add<FadeMusicTrigger>();
     registry.Add<FlammableObject>();
+    registry.Add<ConstructionHatTrigger>();
+    registry.Add<DialoguePositionTrigger>();
+    registry.Add<EventDisabler>();
+    registry.Add<FadeMusicTrigger>();
+    registry.Add<Interaction>();
     registry.Add<ClimbSpot>();
     registry.Add<FadeMusicTrigger>();
     registry.Add<FreezableObject>();
@@ -44,6 +53,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<ItemFireUpgrades>();
     registry.Add<ItemUpgrades>();
     registry.Add<MusicReducer>();
+    registry.Add<NPCAnimatorController>();
     registry.Add<NPCChatBox>();
     registry.Add<NPCChatResponse>();
     registry.Add<OneShotPlayer>();
@@ -53,9 +63,12 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<Portal>();
     registry.Add<RandomizeAudioSource>();
     registry.Add<RandomizeAudioSourceStart>();
+    registry.Add<RemoveIfEventIsComplete>();
+    registry.Add<SetEventFlagOnTrigger>();
     registry.Add<SoundMaterial>();
     registry.Add<SoundTrigger>();
     registry.Add<SpacePodCutscene>();
+    registry.Add<TalkTrigger>();
     registry.Add<TimeAndLight>();
     registry.Add<TurnColor>();
 }

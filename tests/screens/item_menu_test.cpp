@@ -1,5 +1,6 @@
 #include "screens/items/item_menu.h"
 
+#include "core/items/item_stat.h"
 #include "core/main.h"
 #include "core/stats/all_stats.h"
 #include "engine/render/screen.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/ui_rect.h"
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/items/color_picker.h"
 #include "screens/items/item_info_menu.h"
 #include "screens/items/ui_item.h"
 #include "screens/items/ui_item_box.h"
@@ -90,13 +92,6 @@ TEST_F(ItemWindowsTest, TheDisplayOpensTheInventoryDearestFirstAndASlotOpensOneD
     EXPECT_TRUE(details->Equip_btn->TheObject()->IsActiveSelf());
     EXPECT_TRUE(details->Drop_btn->TheObject()->IsActiveSelf());
     EXPECT_FALSE(details->UnEquip_btn->TheObject()->IsActiveSelf());
-    for (const Vec2 size : {Vec2(960, 540), Vec2(1920, 1080)}) {
-        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
-        Game.RunFrames(2);
-        Game.Screenshot(BuildFolder() / fmt::format("items_inventory_{}x{}.png", size.x, size.y));
-    }
-    Screen::Resize(1280, 720);
-    Game.RunFrames(2);
 
     Game.Click(*Box(menu, 2)->TheObject());
     Game.RunSeconds(0.5);
@@ -106,16 +101,107 @@ TEST_F(ItemWindowsTest, TheDisplayOpensTheInventoryDearestFirstAndASlotOpensOneD
     EXPECT_FALSE(details->Drop_btn->TheObject()->IsActiveSelf()) << "the only one is worn";
 }
 
+// A full inventory and the details of a weapon, a piece of armour and food, kept as pictures for looking at.
+TEST_F(ItemWindowsTest, AFullInventoryAndTheDetailsOfEachKind) {
+    Player->MaxItemTypes = 28;
+    Player->Level = 30;
+    for (const char* item : {"knight sword_s3_f2",
+                             "great axe",
+                             "knight shield_h1",
+                             "crow bow",
+                             "moon staff",
+                             "clockwork rifle",
+                             "serpent whip_p1",
+                             "rope whip",
+                             "knight helmet",
+                             "wizard hat_c40",
+                             "banana suit",
+                             "ranger tunic",
+                             "knight armor_h2",
+                             "wizard pants",
+                             "iron greaves",
+                             "knight boots",
+                             "sport cleats",
+                             "hero cape",
+                             "monster bone",
+                             "great frog eye",
+                             "shellshocker spike",
+                             "stage 3 sharpening stone",
+                             "stage 2 fire rune",
+                             "stage 5 ice rune",
+                             "glass of slime",
+                             "health potion",
+                             "arrow",
+                             "honey cake"}) {
+        Player->GiveItem(item, AllStats::GetItemKind(item) == AllStats::ItemKind::USABLE ? 12 : 1);
+    }
+    Player->SetShirt("banana suit");
+    Player->SetWeapon("knight sword_s3_f2");
+    const Ref<ItemMenu> menu = OpenInventory();
+    for (int number = 1; number <= 28; ++number) EXPECT_NE(Box(menu, number)->ItemType(), "") << number;
+    for (const char* item : {"knight sword_s3_f2", "knight armor_h2", "honey cake", "serpent whip_p1"}) {
+        menu->ShowItemInfo(item);
+        ASSERT_TRUE(Game.RunUntil([&] { return menu->TheItemInfoMenu && menu->TheItemInfoMenu->HasStarted(); }));
+        Game.RunSeconds(0.5);
+        EXPECT_EQ(menu->TheItemInfoMenu->ItemToDisplay(), item);
+        for (const Vec2 size : {Vec2(960, 540), Vec2(1280, 720)}) {
+            Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+            Game.RunFrames(2);
+            Game.Screenshot(BuildFolder() /
+                            fmt::format("items_{}_{}x{}.png", ItemStat::StripUpgradesFromType(item), size.x, size.y));
+        }
+    }
+}
+
+TEST_F(ItemWindowsTest, EveryItemHasItsDrawingsAndStaysInsideItsSlot) {
+    std::vector<std::string> items;
+    for (const ItemStat* item : AllStats::Tables().AllItems()) {
+        SCOPED_TRACE(item->Type);
+        EXPECT_TRUE(Main::GetEquipSprite(item->Type));
+        const AllStats::ItemKind kind = AllStats::GetItemKind(item->Type);
+        if (kind == AllStats::ItemKind::SHIRT) {
+            for (const char* part : {" back", " arm", " arm back"})
+                EXPECT_TRUE(Main::GetEquipSprite(item->Type + part));
+        }
+        if (kind == AllStats::ItemKind::HELMET) EXPECT_TRUE(Main::GetEquipSprite(item->Type + " back"));
+        if (item->Type != AllStats::COIN) items.push_back(item->Type);
+    }
+
+    // What a picture draws past its slot shows in the frame of pixels around it, which is otherwise the window's own.
+    const Ref<ItemMenu> menu = OpenInventory();
+    const Image empty = Game.Picture();
+    constexpr int Frame = 3;
+    for (std::size_t first = 0; first < items.size(); first += 21) {
+        const std::size_t end = std::min(items.size(), first + 21);
+        for (std::size_t i = first; i < end; ++i) Player->GiveItem(items[i], 1);
+        Game.RunFrames(2);
+        const Image full = Game.Picture();
+        for (int number = 1; number <= static_cast<int>(end - first); ++number) {
+            const Ref<UIItemBox> box = Box(menu, number);
+            const Rect slot = box->Require<UiRect>()->ScreenRect();
+            int past = 0;
+            for (int y = static_cast<int>(slot.Min.y) - Frame; y < static_cast<int>(slot.Max.y) + Frame; ++y) {
+                for (int x = static_cast<int>(slot.Min.x) - Frame; x < static_cast<int>(slot.Max.x) + Frame; ++x) {
+                    if (slot.Contains(Vec2(x, y) + 0.5f)) continue;
+                    past += full.At(x, y) != empty.At(x, y);
+                }
+            }
+            EXPECT_EQ(past, 0) << box->ItemType() << " reaches past its slot";
+        }
+        for (std::size_t i = first; i < end; ++i) Player->RemoveItem(items[i], 1);
+    }
+}
+
 TEST_F(ItemWindowsTest, SlotsComeInRowsOfSevenAlsoWhenCapacityGrowsWhileOpen) {
     Player->MaxItemTypes = 28;
     const Ref<ItemMenu> menu = OpenInventory();
     EXPECT_EQ(SlotCount(menu), 28);
-    EXPECT_EQ(menu->TheObject()->Require<UiRect>()->Height(), 300 + 70);
+    EXPECT_EQ(menu->TheObject()->Require<UiRect>()->Height(), 324 + 78);
     Player->MaxItemTypes = 35;
     Player->GiveItem("apple", 1);
     Game.RunFrames();
     EXPECT_EQ(SlotCount(menu), 35);
-    EXPECT_EQ(menu->TheObject()->Require<UiRect>()->Height(), 300 + 140);
+    EXPECT_EQ(menu->TheObject()->Require<UiRect>()->Height(), 324 + 156);
     EXPECT_EQ(Box(menu, 35)->ItemType(), "");
     EXPECT_EQ(Box(menu, 1)->ItemType(), "apple");
 }
@@ -202,6 +288,22 @@ TEST_F(ItemWindowsTest, AWhipIsShownAsASnapshotOfItBent) {
     EXPECT_FALSE(whip->WhipSnapshot) << "a sword needs no photograph";
     Game.RunFrames();
     EXPECT_FALSE(Object::Find("snapshot cam"));
+}
+
+TEST_F(ItemWindowsTest, ThePaletteChoosesTheColourOfTheSwatchClicked) {
+    const Ref<ColorPicker> picker = Instantiate("Color Picker", Placement(Root->TheObject()))->Require<ColorPicker>();
+    Game.RunFrames();
+    std::vector<Color> told;
+    picker->ColorChangedDispatcher.Add(TheRun(), [&](Color colour) { told.push_back(colour); });
+    for (const char* swatch : {"blue", "red"}) {
+        const Ref<Object> button = picker->TheObject()->Child(swatch);
+        Game.Click(*button);
+        EXPECT_EQ(picker->ChosenColor, button->Require<UiImage>()->Tint) << swatch;
+    }
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_NE(told[0], told[1]);
+    EXPECT_EQ(told[1], picker->ChosenColor);
+    Game.Screenshot(BuildFolder() / "items_color_picker.png");
 }
 
 TEST_F(ItemWindowsTest, DetailsTellStatisticsPricesAndComparisons) {

@@ -90,7 +90,6 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "NPCPatrolPresser",
                                                                      "OozeAIPresser",
                                                                      "OozeHorrorAIPresser",
-                                                                     "PlayerCosmetics",
                                                                      "PlayerHeadCosmetics",
                                                                      "SentryAIPresser",
                                                                      "SittingNPC",

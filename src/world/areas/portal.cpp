@@ -11,6 +11,7 @@
 #include "shell/hud/main_ui.h"
 #include "world/areas/time_and_light.h"
 #include "world/cutscenes/cut_scene_manager.h"
+#include "world/dialogue/npc_chat_box.h"
 
 namespace vh {
 
@@ -42,9 +43,11 @@ void Portal::OnTriggerEnter(const Contact& contact) {
     const Ref<PlayerStatsEquips> traveller = contact.Other->Get<PlayerStatsEquips>();
     if (!traveller) return;
     const float hour = static_cast<float>(TimeAndLight::MinuteInDay()) / 60;
-    if (!IsOpenAt(OpenTime, CloseTime, hour)) return;
+    if (!IsOpenAt(OpenTime, CloseTime, hour)) return ShowRefusal(*traveller, ClosedDialogueID, ClosedDialogueHeader);
     if (!RequiredItem.empty()) {
-        if (traveller->NumItems(RequiredItem) == 0) return;
+        if (traveller->NumItems(RequiredItem) == 0) {
+            return ShowRefusal(*traveller, DialogueWhenEventNotSet, DialogueHeader);
+        }
         // The fare is paid on this side; the server settles the stored inventory.
         traveller->RemoveItem(RequiredItem, 1);
     }
@@ -52,7 +55,9 @@ void Portal::OnTriggerEnter(const Contact& contact) {
 }
 
 void Portal::Pass(PlayerStatsEquips& traveller) {
-    if (OnlyWorkIfEventSet != EventFlags::Flags::Empty && !HasFlag(traveller, OnlyWorkIfEventSet)) return;
+    if (OnlyWorkIfEventSet != EventFlags::Flags::Empty && !HasFlag(traveller, OnlyWorkIfEventSet)) {
+        return ShowRefusal(traveller, DialogueWhenEventNotSet, DialogueHeader);
+    }
     if (My_AreaTo == 0) return;
     const Ref<NetworkService> service = traveller.Get<NetworkService>();
     const bool hasBooth = service && service->TheClient() && service->TheClient()->Wallet.Has(PortalBooth);
@@ -64,6 +69,21 @@ void Portal::Pass(PlayerStatsEquips& traveller) {
     if (TheCollider) TheCollider->SetEnabled(false);
     Traveller = traveller.TheObject();
     After(DelayAreaLoad, &Portal::CreateLoadMenu);
+}
+
+void Portal::ShowRefusal(PlayerStatsEquips& traveller, std::uint32_t dialogueId, const std::string& header) {
+    const Ref<MainUI> root = MainUI::TheMainUI();
+    if (dialogueId == 0 || !root || NPCChatBoxLoading || NPCChatBox::IsOpenUnderMainUI()) return;
+    NPCChatBoxLoading = true;
+    InstantiateAsync(this, NPCChat_asset, Placement(root->TheObject()))
+        .Then(this,
+              [this, player = Ref<PlayerStatsEquips>(&traveller), dialogueId, header](const Ref<Object>& made) {
+                  NPCChatBoxLoading = false;
+                  const Ref<NPCChatBox> box = made->Require<NPCChatBox>();
+                  box->Init(player, header);
+                  box->SetDialogueID(dialogueId);
+              })
+        .Otherwise(this, [this] { NPCChatBoxLoading = false; });
 }
 
 void Portal::CreateLoadMenu() {

@@ -54,12 +54,15 @@ private:
 
     /// Lets an open portal's traveller through, or turns him back.
     void Pass(PlayerStatsEquips& traveller);
+    /// Says why the portal stays shut, unless a dialogue is open or on its way; nothing for dialogue 0.
+    void ShowRefusal(PlayerStatsEquips& traveller, std::uint32_t dialogueId, const std::string& header);
 
     static constexpr float BoothPushBack = 3;
     static constexpr float SpawnMargin = 1.5f;
 
     Ref<Collider> TheCollider;
     Ref<Object> Traveller;
+    bool NPCChatBoxLoading = false;
 };
 
 }  // namespace vh

@@ -92,6 +92,10 @@ void CutSceneManager::BackInTheArea() {
             follow->SetTarget(local->TheObject());
     }
     state.CutsceneInProgress = false;
+    const std::uint32_t followUp = FollowUpDialogue(state.LastPlayedCutsceneName);
+    const Ref<MainUI> root = MainUI::TheMainUI();
+    // The last cutscene ends the story, and its words are its own.
+    if (followUp != 0 && root && state.LastPlayedCutsceneName != "End Cutscene") root->CreateNPCChatMenu("", followUp);
 }
 
 void CutSceneManager::Rejoin(Ref<NetworkService> service, std::uint32_t area) {

@@ -71,6 +71,30 @@ Ref<Object> NPCChatBox::FindSceneObject(std::string_view name) {
     return nullptr;
 }
 
+bool NPCChatBox::IsOpenUnderMainUI() {
+    const Ref<MainUI> mainUI = MainUI::TheMainUI();
+    if (!mainUI) return false;
+    for (const Ref<Object>& child : mainUI->TheObject()->Children()) {
+        if (child->Name() == BoxName && child->Has<NPCChatBox>()) return true;
+    }
+    return false;
+}
+
+Ref<NPCChatBox> NPCChatBox::Open(const Asset<Template>& box, Ref<PlayerStatsEquips> player, std::string_view headerName,
+                                 std::uint32_t dialogueId) {
+    const Ref<MainUI> mainUI = MainUI::TheMainUI();
+    if (!mainUI || !box) return nullptr;
+    const Ref<NPCChatBox> opened = Instantiate(box, Placement(mainUI->TheObject()))->Require<NPCChatBox>();
+    opened->Init(std::move(player), headerName);
+    opened->SetDialogueID(dialogueId);
+    return opened;
+}
+
+std::string_view NPCChatBox::HeaderOf(std::string_view objectName) {
+    constexpr std::string_view Prefix = "NPC_";
+    return objectName.starts_with(Prefix) ? objectName.substr(Prefix.size()) : objectName;
+}
+
 void NPCChatBox::Init(Ref<PlayerStatsEquips> pStats, std::string_view headerName) {
     if (std::exchange(InitCalled, true)) throw GameError("Init can only be called once on NPCChatBox.");
     StripCloneSuffix();

@@ -6,6 +6,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 #include "engine/ui/pointer_listener.h"
 #include "world/dialogue/dialogue_tree.h"
 #include "world/dialogue/talk_box_calls.h"
@@ -31,6 +32,14 @@ public:
     static Ref<NPCChatBox> FindOpen();
     /// An object of the scene by name, never a player.
     static Ref<Object> FindSceneObject(std::string_view name);
+    /// Whether a box "NPCChatMenu" hangs under the main interface, where characters and portals open theirs.
+    static bool IsOpenUnderMainUI();
+    /// Makes a box from `box` under the main interface and shows one of its dialogues to `player`; none without a
+    /// main interface.
+    static Ref<NPCChatBox> Open(const Asset<Template>& box, Ref<PlayerStatsEquips> player, std::string_view headerName,
+                                std::uint32_t dialogueId);
+    /// The speaker's name of a character's object "NPC_" + name.
+    static std::string_view HeaderOf(std::string_view objectName);
 
     /// Once, before the box starts. `pStats` is the talking player, none for a box placed in a cutscene.
     void Init(Ref<PlayerStatsEquips> pStats, std::string_view headerName);
