@@ -1,5 +1,7 @@
 #include "combat/weapon_of_player.h"
 
+#include <algorithm>
+
 #include "backend/message.h"
 #include "combat/effects/electricity.h"
 #include "combat/hit_reports.h"
@@ -35,8 +37,17 @@ void WeaponOfPlayer::OnStart() {
     PStats = FindInParents<PlayerStatsEquips>();
 }
 
+void WeaponOfPlayer::OnStep() {
+    // A swing lasts as long as the clip keeps the hitbox on.
+    const Ref<Collider> hitbox = Get<Collider>();
+    if (!StruckThisSwing.empty() && !(hitbox && hitbox->IsEnabled())) StruckThisSwing.clear();
+}
+
 void WeaponOfPlayer::OnTriggerEnter(const Contact& contact) {
-    if (contact.Other) HitObject(*contact.Other, false);
+    if (!contact.Other) return;
+    const Ref<Object> struck = contact.Other->TheObject();
+    if (std::find(StruckThisSwing.begin(), StruckThisSwing.end(), struck) != StruckThisSwing.end()) return;
+    if (HitObject(*contact.Other, false)) StruckThisSwing.push_back(struck);
 }
 
 bool WeaponOfPlayer::HitObject(const Collider& other, bool hitWhipTip) {

@@ -4,6 +4,7 @@
 #include "core/stats/all_stats.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
@@ -74,6 +75,25 @@ TEST_F(Weapons, OnlyTheClientThatTheHitConcernsReports) {
     Game.LoadScene("Area 1");
     EXPECT_FALSE(WeaponOf(Bob, true).HitObject(*Ada->Get<CapsuleCollider>(), false)) << "The village is at peace.";
     EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(Weapons, ABladeThatComesBackIntoAFoeStrikesItOncePerSwing) {
+    std::vector<Message> sent;
+    Network()->SentDispatcher.Add(TheRun(), [&](const Message& message) { sent.push_back(message); });
+    WeaponOfPlayer& sword = WeaponOf(Ada, true);
+    const Ref<Collider> hitbox = sword.Get<Collider>();
+    Component& script = sword;
+    const auto swing = [&] {
+        hitbox->SetEnabled(true);
+        for (int pass = 0; pass < 2; ++pass) script.OnTriggerEnter({hitbox, Crab});
+        Game.RunSteps(2);
+        hitbox->SetEnabled(false);
+        Game.RunSteps(2);
+    };
+    swing();
+    swing();
+    const Message hit("dmgE", "crab7", 15.f, 10, 0, true);
+    EXPECT_EQ(sent, (std::vector{hit, hit})) << "Two swings, two hits.";
 }
 
 TEST_F(Weapons, ASwingOfTwoSwordsStrikesWithTheFirstHandThenTheSecond) {

@@ -36,7 +36,7 @@ protected:
         const auto made = game.Make(fmt::format(
             R"(<Object name="{}" extends="Paper Doll" tag="Player" position="0 0.66 0">
                  <RigidBody FrozenRotation="xyz"/><CapsuleCollider Radius="0.2" Height="1.3" Friction="0"/>
-                 <HandPresser/><BasicWalkMover/><PlayerStatsEquips/><PlayerSpecialSkills/><WarriorController/>{}
+                 <HandPresser/><BasicWalkMover/><PlayerStatsEquips/><PlayerSpecialSkills/>{}
                  <Animator Machine="Player"/><PlayerLegsController/>
                  <PlayerAnimatorController LandedOnGroundEffect_asset="Test Dust"/>
                </Object>)",

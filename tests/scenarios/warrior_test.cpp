@@ -1,6 +1,7 @@
 #include "enemies/display/health_bar.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "session/network_service.h"
@@ -15,6 +16,8 @@ struct ProvingGrounds : testing::Test {
     ProvingGrounds() {
         setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
         Server.AddCharacter("Ada");
+        Server.Teach("Ada", "power smash");
+        Server.Teach("Ada", "exploding smash", 3);
         Server.Serve(Game);
         Game.LoadScene("Assets/Scenes/area90");
         Player = Game.Make(R"(<Object name="Ada" extends="Local Player" position="-6 1.5 6"><DirectStart/></Object>)");
@@ -37,6 +40,22 @@ struct ProvingGrounds : testing::Test {
         return found;
     }
 
+    /// Holds it in place beside her, so that each blow finds it where it was, in a corner away from the other kinds.
+    void StandBeside(const Ref<EnemyInfo>& enemy) {
+        enemy->Get<RigidBody>()->IsKinematic = true;
+        enemy->SetPosition({-12, 1.3f, 3});
+        Player->SetPosition(enemy->Position() + Vec3(-0.75f, 0.2f, 0));
+        Game.RunSeconds(0.5);
+    }
+    /// Each hit reported on the enemy, by the attack named in it ("" for a plain blow).
+    std::vector<std::string> ReportedHits(const std::string& enemy) const {
+        std::vector<std::string> hits;
+        for (const Message& report : Server.Received("dmgE", "Ada")) {
+            if (report.GetString(0) == enemy) hits.push_back(report.GetString(5, ""));
+        }
+        return hits;
+    }
+
     TestServer Server;
     TestGame Game;
     Ref<Object> Player;
@@ -48,10 +67,7 @@ TEST_F(ProvingGrounds, AWarriorsSwingHurtsTheEnemyThatItStrikes) {
     const std::int32_t fullHealth = crab->CurrentHP();
     const Ref<Object> bar = crab->FindInChildren<HealthBar>()->Child(0);
     const float fullBar = bar->Scale().x;
-    // Held in place beside her, so that each swing finds it where it was.
-    crab->Get<RigidBody>()->IsKinematic = true;
-    Player->SetPosition(crab->Position() + Vec3(-0.75f, 0.2f, 0));
-    Game.RunSeconds(0.5);
+    StandBeside(crab);
 
     for (int swing = 0; swing < 6 && Server.Received("dmgE").empty(); ++swing) {
         Game.Tap(Control::C);
@@ -65,6 +81,23 @@ TEST_F(ProvingGrounds, AWarriorsSwingHurtsTheEnemyThatItStrikes) {
     Game.Tap(Control::C);
     Game.RunSeconds(0.15);
     Game.Screenshot(BuildFolder() / "warrior_strikes_crab.png");
+}
+
+TEST_F(ProvingGrounds, APowerSmashBurstsIntoBlastsThatHurtToo) {
+    const Ref<EnemyInfo> dillo = FirstOfKind("armed dillo");
+    ASSERT_TRUE(dillo);
+    StandBeside(dillo);
+    const std::string name = dillo->Name();
+    Player->Get<Animator>()->Play("Power Smash");
+    ASSERT_TRUE(Game.WaitUntil([] { return static_cast<bool>(Object::Find("Exploding Smash(Clone)")); }));
+    Game.RunSeconds(0.15);
+    Game.Screenshot(BuildFolder() / "warrior_power_smash.png");
+    ASSERT_TRUE(Game.WaitUntil([&] {
+        const std::vector<std::string> hits = ReportedHits(name);
+        return std::count(hits.begin(), hits.end(), "power smash") == 1 &&
+               std::count(hits.begin(), hits.end(), "exploding smash") >= 1;
+    })) << name
+        << ": " << testing::PrintToString(Server.Received("dmgE"));
 }
 
 }  // namespace
