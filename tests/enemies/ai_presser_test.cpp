@@ -255,25 +255,25 @@ TEST(EnemyAnimatorBasic, HitsMovementAndTheBackShowInTheAnimation) {
     TestGame game;
     ASSERT_TRUE(game.RunUntil([] { return AllStats::AreAllStatsLoaded() || (AllStats::LoadAllStats(), false); }));
     game.Make(R"(<Object name="Ada"><NetworkService/></Object>)");
-    const Ref<Object> frog = Instantiate("Assets/World Prefabs/Enemies/Great Frog", Placement(Vec3(0), NoRotation));
-    frog->Get<Enemy>()->Init("frog1");
+    const Ref<Object> logon = Instantiate("Assets/World Prefabs/Enemies/Logon", Placement(Vec3(0), NoRotation));
+    logon->Get<Enemy>()->Init("logon1");
     game.RunFrames();
-    const Ref<Animator> animator = frog->FindInChildren<Animator>();
+    const Ref<Animator> animator = logon->FindInChildren<Animator>();
     const Ref<NetworkService> network = NetworkService::PrimaryService();
     std::vector<bool> hit;
-    frog->Get<Enemy>()->OnDamgedEventDispatcher.Add(
+    logon->Get<Enemy>()->OnDamgedEventDispatcher.Add(
         TheRun(), [&](std::int32_t) { hit.push_back(animator->GetBool("isBeingHit")); });
-    network->Dispatch(Message("eDmg", "frog1", 0, 70u, false, std::uint8_t{0}));
-    network->Dispatch(Message("eDmg", "frog1", 2, 68u, false, std::uint8_t{0}));
+    network->Dispatch(Message("eDmg", "logon1", 0, 70u, false, std::uint8_t{0}));
+    network->Dispatch(Message("eDmg", "logon1", 2, 68u, false, std::uint8_t{0}));
     EXPECT_EQ(hit, (std::vector<bool>{false, true})) << "A damage of 0 is no hit.";
     game.RunSteps(1);
     EXPECT_FALSE(animator->GetBool("isBeingHit")) << "Only until the next step.";
 
     animator->Play("Attacking");
     game.RunSteps(2);
-    EXPECT_FALSE(frog->Get<BasicWalkMover>()->CanMove);
+    EXPECT_FALSE(logon->Get<BasicWalkMover>()->CanMove);
     game.RunSeconds(1);
-    EXPECT_TRUE(frog->Get<BasicWalkMover>()->CanMove);
+    EXPECT_TRUE(logon->Get<BasicWalkMover>()->CanMove);
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "NPCPatrolPresser",
                                                                      "OozeAIPresser",
                                                                      "OozeHorrorAIPresser",
+                                                                     "PetuniaAIPresser",
                                                                      "PlayerHeadCosmetics",
                                                                      "SentryAIPresser",
                                                                      "SittingNPC",
