@@ -2,6 +2,7 @@
 
 #include "backend/message.h"
 #include "core/counters.h"
+#include "enemies/mounts/rideable_enemy.h"
 #include "engine/physics/rigid_body.h"
 #include "session/network_service.h"
 #include "session/object_snapshot.h"
@@ -30,9 +31,13 @@ ObjectSnapshot MasterClient::SnapshotOf(const Object& object, bool withRotation,
 void MasterClient::TakeSnapshot() {
     if (!NetworkService::IsPrimaryConnected()) return;
     SendSnapshot(Object::FindAllWithTag("Item"), false, false, false);
-    // Only mounts that nobody rides drift apart between clients; the enemies' own behaviour keeps the rest in step,
-    // and no enemy kind can be ridden yet.
-    SendSnapshot({}, false, true, false);
+    // Only mounts that nobody rides drift apart between clients; the enemies' own behaviour keeps the rest in step.
+    std::vector<Ref<Object>> idleMounts;
+    for (const Ref<Object>& enemy : Object::FindAllWithTag("Enemy")) {
+        const Ref<RideableEnemy> mount = enemy->Get<RideableEnemy>();
+        if (mount && !mount->PlayerRidingMe()) idleMounts.push_back(enemy);
+    }
+    SendSnapshot(idleMounts, false, true, false);
     SendSnapshot(Object::FindAllWithTag("SyncedPositionObject"), true, false, true);
 }
 

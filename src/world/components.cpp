@@ -10,6 +10,7 @@
 #include "world/drops/item_drop.h"
 #include "world/drops/item_fire_upgrades.h"
 #include "world/drops/item_upgrades.h"
+#include "world/drums/drum_kit.h"
 #include "world/effects/turn_color.h"
 #include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
@@ -45,6 +46,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<FadeMusicTrigger>();
     registry.Add<Interaction>();
     registry.Add<ClimbSpot>();
+    registry.Add<DrumKit>();
     registry.Add<FadeMusicTrigger>();
     registry.Add<FreezableObject>();
     registry.Add<FlickerSprite>();

@@ -44,6 +44,8 @@ TEST_F(ServerServices, SignUpTakesOnlyWhatCanLaterJoinARoom) {
     EXPECT_NE(SignIn("Ada", "gr\u00fcnes gras"), "");
     EXPECT_EQ(SignIn("Ada", "gr?nes gras"), "");
     EXPECT_TRUE(BareClient(server, "Ada", 1, {}, "gr\u00fcnes gras").IsConnected());
+    EXPECT_EQ(server.ReadRow("WalletUsers", "Ada").Text("items"), "emoji pack,dances")
+        << "A newcomer can emote and dance.";
 
     const std::array<const char*, 3> refused[] = {
         {"ADA", "secret word", "Username is taken."},

@@ -1,6 +1,7 @@
 #include "core/stats/all_stats.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "player/animation/player_animator_controller.h"
 #include "player/input/input_presser.h"
 #include "player/movement/basic_walk_mover.h"
@@ -123,6 +124,20 @@ TEST_F(PlayerAnimation, ButtonsReachTheMachineAsThePlayerHoldsThem) {
     EXPECT_TRUE(TheAnimator().GetBool("attackHeldDown"));
     Presser().Attack(false);
     EXPECT_TRUE(game.RunUntil([&] { return TheAnimator().IsInState("Standing"); }, 1));
+}
+
+TEST_F(PlayerAnimation, AnAttackPressOnSomeoneToTalkToDoesNotSwing) {
+    game.Make(R"(<Object name="camera" position="0 1 -10"><Camera/></Object>)");
+    game.Make(R"(<Object name="sign" position="3 0.5 0"><BoxCollider IsTrigger="true"/><Interaction/></Object>)");
+    game.RunFrames();
+    for (const auto& [over, swings] : {std::pair{Vec3(3, 0.5f, 0), false}, {Vec3(-3, 0.5f, 0), true}}) {
+        TheAnimator().ResetTrigger("attack");
+        game.MoveMouse(Camera::Main()->WorldToScreenPoint(over));
+        Presser().Attack(true);
+        EXPECT_EQ(TheAnimator().GetBool("attack"), swings) << over.x;
+        EXPECT_TRUE(TheAnimator().GetBool("attackHeldDown")) << over.x;
+        Presser().Attack(false);
+    }
 }
 
 TEST_F(PlayerAnimation, TheLocalPlayersDancesAreBought) {

@@ -4,7 +4,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/widget.h"
+#include "localserver/families/vitals.h"
 #include "player/input/real_input_presser.h"
 #include "player/looks/player_front_back_controller.h"
 #include "player/stats/player_stats_equips.h"
@@ -85,6 +87,28 @@ TEST_F(VillageMotion, APlayerBlinks) {
     EXPECT_EQ(eyes->Sprite->Name(), "basic eyes");
 }
 
+TEST_F(VillageMotion, ADrummerPlaysOnTheSquareAndStopsWhenHurt) {
+    ASSERT_TRUE(Ada);
+    PlaceAt({4.7f, 1, 12.6f});
+    Server.SendToRoom(1, Message("playDrums", std::string("Ada")));
+    ASSERT_TRUE(Game.WaitUntil([&] { return Machine().IsInState("Drum Idling"); }));
+    for (const Control key : {Control::C, Control::Space, Control::V, Control::N}) {
+        Game.Tap(key);
+        Game.RunSeconds(0.12);
+    }
+    Game.Tap(Control::C);
+    Game.RunFrames(4);
+    Game.Screenshot(BuildFolder() / "village_drums.png");
+
+    // The drummer's own client asks the room to take his kit down when he is hurt, and the room's word does it.
+    Server.With("Ada", [](server::Player& ada) { server::Damage(ada, 1); });
+    ASSERT_TRUE(Game.WaitUntil([&] { return !Server.Received("stopDrums", "Ada").empty(); }));
+    Server.SendToRoom(1, Message("stopDrums", std::string("Ada")));
+    ASSERT_TRUE(Game.WaitUntil([&] { return !Machine().GetBool("drumming"); }));
+    EXPECT_FALSE(Ada->Require<RigidBody>()->IsKinematic);
+    ASSERT_TRUE(Game.RunUntil([&] { return Machine().IsInState("Standing"); }, 2));
+}
+
 /// Watches the buttons that reach the local player's presser.
 struct Heard : Owner {
     explicit Heard(InputPresser& presser) {
@@ -104,7 +128,24 @@ struct Heard : Owner {
     std::vector<std::string> Names;
 };
 
+/// Moves the focus with the d-pad until it reaches the target, as a player would.
+void SteerTo(TestGame& game, const Ref<Object>& target) {
+    ASSERT_TRUE(target);
+    const auto centre = [](const Node& node) { return node.Require<UiRect>()->ScreenRect().Center(); };
+    for (int i = 0; i < 30 && Ui::Focused() && Ui::Focused()->TheObject() != target; ++i) {
+        const Vec2 from = centre(*Ui::Focused()), to = centre(*target);
+        const Vec2 gap = to - from;
+        if (std::abs(gap.y) > std::abs(gap.x)) {
+            game.Tap(gap.y > 0 ? Control::DpadUp : Control::DpadDown);
+        } else {
+            game.Tap(gap.x > 0 ? Control::DpadRight : Control::DpadLeft);
+        }
+    }
+    ASSERT_TRUE(Ui::Focused() && Ui::Focused()->TheObject() == target) << target->Name();
+}
+
 TEST_F(VillageMotion, AGamepadWalksRunsJumpsActsAndOpensTheMenus) {
+    const auto SteerTo = [&](const Ref<Object>& target) { test::SteerTo(Game, target); };
     ASSERT_TRUE(Ada);
     const Ref<RealInputPresser> presser = RealInputPresser::Player1Input();
     ASSERT_TRUE(presser);
@@ -136,23 +177,26 @@ TEST_F(VillageMotion, AGamepadWalksRunsJumpsActsAndOpensTheMenus) {
                                      "interact up", "pick up", "special 1 down", "special 1 up", "special 2 down",
                                      "special 2 up", "special 3 down", "special 3 up", "health item", "mana item"));
 
-    // Start hands the gamepad to the windows: it steers the focus to the map's button and presses it.
+    // Start hands the gamepad to the windows: it steers the focus to the map's button and presses it, and then to
+    // the window's close button.
     heard.Names.clear();
     Game.Tap(Control::PadStart);
     ASSERT_TRUE(Ui::IsNavigating());
-    const Ref<Object> mapButton = Object::Find("menu buttons")->Child("map");
-    for (int i = 0; i < 20 && Ui::Focused() && Ui::Focused()->TheObject() != mapButton; ++i) {
-        Game.Tap(Ui::Focused()->TheObject()->Position().x < mapButton->Position().x ? Control::DpadRight
-                                                                                    : Control::DpadLeft);
-    }
-    ASSERT_TRUE(Ui::Focused() && Ui::Focused()->TheObject() == mapButton);
+    SteerTo(Object::Find("menu buttons")->Child("map"));
     Game.Tap(Control::PadSouth);
     ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::Find("MapMenu")); }));
     Game.RunSeconds(0.5);
     Game.Screenshot(BuildFolder() / "village_gamepad_map.png");
+    SteerTo(Object::Find("MapMenu")->FindDeepChild("close button"));
+    Game.Tap(Control::PadSouth);
+    ASSERT_TRUE(Game.RunUntil([] { return !Object::Find("MapMenu"); }, 2));
+
+    // The east button hands the gamepad back to the game.
     Game.Tap(Control::PadEast);
-    Game.RunSeconds(0.5);
+    EXPECT_FALSE(Ui::IsNavigating());
     EXPECT_THAT(heard.Names, testing::IsEmpty());
+    Game.Tap(Control::PadWest);
+    EXPECT_THAT(heard.Names, testing::ElementsAre("jump"));
 }
 
 }  // namespace

@@ -14,7 +14,10 @@ namespace {
 struct Village : testing::Test {
     Village() {
         setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
-        for (const char* name : {"Ada", "Bob"}) Server.AddCharacter(name);
+        for (const char* name : {"Ada", "Bob"}) {
+            Server.AddCharacter(name);
+            Server.WriteRow("WalletUsers", name, {{"items", "emoji pack,dances"}});
+        }
         Enter(AdaGame, "Ada", "4.7 2 13.4");
         Enter(BobGame, "Bob", "6.2 2 13");
     }
@@ -43,17 +46,26 @@ struct Village : testing::Test {
     TestGame AdaGame, BobGame;
 };
 
-TEST_F(Village, TwoPlayersMeetTalkAndPart) {
+TEST_F(Village, TwoPlayersMeetWalkEmoteTalkAndPart) {
     ASSERT_TRUE(AdaGame.WaitUntil([&] { return Sees(AdaGame, "Bob") && Sees(BobGame, "Ada"); }));
     AdaGame.MakeCurrent();
     EXPECT_TRUE(MessageHandler::PrimaryMessageHandler()->IsMasterClient());
+    const float bobWasAt = PlayerStatsEquips::FindPlayer("Bob")->Position().x;
+
+    BobGame.MakeCurrent();
+    BobGame.Hold(Control::D, 1);
+    BobGame.Tap(Control::Digit4);
+    ASSERT_TRUE(AdaGame.WaitUntil([&] {
+        AdaGame.MakeCurrent();
+        const Ref<PlayerStatsEquips> bob = PlayerStatsEquips::FindPlayer("Bob");
+        return bob->Position().x > bobWasAt + 1 && bob->Child("emoji");
+    })) << "Ada sees Bob walk to the right and show his love";
 
     BobGame.MakeCurrent();
     BobGame.RunSeconds(ChatHandler::SendInterval);
-    const auto bobsChat = ChatOf(BobGame);
-    ASSERT_TRUE(bobsChat);
-    bobsChat->ChatInput_txt->SetText("Hello, Ada!");
-    bobsChat->ReturnPressed("Hello, Ada!");
+    BobGame.Tap(Control::Backquote);
+    BobGame.Type("Hello, Ada!");
+    BobGame.Tap(Control::Enter);
     ASSERT_TRUE(AdaGame.WaitUntil([&] {
         const auto chat = ChatOf(AdaGame);
         return chat && !chat->ChatMessages().empty() && chat->ChatMessages().back() == "Bob: Hello, Ada!";

@@ -6,6 +6,7 @@
 #include "core/stats/all_stats.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
+#include "enemies/mounts/rideable_enemy.h"
 #include "engine/physics/rigid_body.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/master_client.h"
@@ -230,13 +231,18 @@ TEST_F(WorldMessages, TheMasterClientSendsThreeSnapshotsEveryTwoSeconds) {
     Game.Make(R"(<Object name="coin" tag="Item" position="1 2 3"/>)");
     Game.Make(R"(<Object name="raft" tag="SyncedPositionObject" rotation="0 90 0"><RigidBody UseGravity="false"/>
       </Object>)");
+    Game.Register<RideableEnemy>();
+    Game.Make(R"(<Object name="crab" tag="Enemy"/>)");
+    Game.Make(R"(<Object name="beetle" tag="Enemy" position="4 0 0"><RideableEnemy/></Object>)");
     Network->Dispatch(Message("chosen"));
     Game.RunSeconds(2.05);
     const Message items = Room.NextMessage(), mounts = Room.NextMessage(), synced = Room.NextMessage();
     Bytes coin;
     ObjectSnapshot{.Name = "coin", .Position = {1, 2, 3}}.Write(coin, false, false);
     EXPECT_EQ(items, Message("oD", false, false, coin, false));
-    EXPECT_EQ(mounts, Message("oD", false, true, Bytes(), false));
+    Bytes beetle;
+    ObjectSnapshot{.Name = "beetle", .Position = {4, 0, 0}}.Write(beetle, false, true);
+    EXPECT_EQ(mounts, Message("oD", false, true, beetle, false)) << "only the mount that nobody rides";
     const auto raft = ObjectSnapshot::ReadAll(synced.GetByteArray(2), true, false);
     ASSERT_EQ(raft.size(), 1u);
     EXPECT_NEAR(raft[0].Angles->y, 90, 1e-3);

@@ -66,7 +66,9 @@ struct Showcase : testing::Test {
 
         EngineOptions options = TestGame::DefaultOptions();
         options.ContentFolders.push_back(built);
-        options.RegisterComponents = [](ComponentRegistry& registry) {
+        // The game's theme dresses the showcase's window, so the game's components come too.
+        options.RegisterComponents = [game = options.RegisterComponents](ComponentRegistry& registry) {
+            game(registry);
             registry.Add<ShowcaseFigure>();
             registry.Add<ShowcasePrize>();
         };

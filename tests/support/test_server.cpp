@@ -44,6 +44,10 @@ void TestServer::Restart() {
 
 void TestServer::Serve(TestGame& game) const {
     game.MakeCurrent();
+    Serve();
+}
+
+void TestServer::Serve() const {
     Settings() = DeploymentSettings::Local(Wrap<std::uint16_t>(RoomPort()), Wrap<std::uint16_t>(WebPort()));
     Settings().AccessKey = Keys().AccessKey;
     Settings().SecretKey = Keys().SecretKey;

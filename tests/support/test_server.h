@@ -22,6 +22,8 @@ public:
 
     /// Points the game's settings at this server.
     void Serve(TestGame& game) const;
+    /// The same for the engine that runs now.
+    void Serve() const;
     int RoomPort() const { return Options.RoomPort; }
     int WebPort() const { return Options.WebPort; }
     const server::DatabaseKeys& Keys() const { return Options.Keys; }

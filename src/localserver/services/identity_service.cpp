@@ -1,3 +1,4 @@
+#include "localserver/records/wallet.h"
 #include "localserver/services/account.h"
 #include "localserver/services/json_service.h"
 #include "localserver/services/services.h"
@@ -140,7 +141,11 @@ void AddIdentityService(World& world, int hashCost, RecoveryMailer mailer) {
     world.OnPost("/SignUp", [&world, hashCost](const WebRequest& request) {
         const std::string email = request.Field("email");
         Require(email.empty() || LooksLikeEmail(email), BadEmailText);
-        Account::Create(world.Rows, request.Field("username"), request.Field("password"), hashCost).Email.Set(email);
+        const std::string name = request.Field("username");
+        Account::Create(world.Rows, name, request.Field("password"), hashCost).Email.Set(email);
+        // This world's emerald shop has no counter, so every newcomer is given the emotes and the dances.
+        const auto wallet = world.Rows.Get<WalletRecord>(name);
+        for (const char* gift : {"emoji pack", "dances"}) wallet.Items.Add(gift);
         return WebReply();
     });
     world.Online.Admitting.Add([&world](const JoinRequest& request) {

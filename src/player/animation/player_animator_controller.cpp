@@ -5,6 +5,7 @@
 #include "core/helpers/wall_ground_checker.h"
 #include "core/shaker.h"
 #include "core/stats/all_skills.h"
+#include "enemies/mounts/rideable_enemy.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -21,6 +22,8 @@
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
+#include "world/drums/drum_kit.h"
+#include "world/interaction/interaction.h"
 #include "world/sound/sound_trigger.h"
 
 namespace vh {
@@ -49,6 +52,8 @@ constexpr float RUN_MANA_INTERVAL = 1;
 constexpr float FOOTSTEP_VOLUME = 0.3f;
 constexpr std::uint32_t SHAKE_STEPS = 10;
 constexpr float SHAKE_MAGNITUDE = 0.03f;
+/// How far below the player his drum kit is made.
+constexpr float DRUM_KIT_DEPTH = 1.48f;
 
 bool IsIn(const AnimatorState& state, std::span<const std::string_view> names) { return state.IsAnyOf(names); }
 
@@ -100,7 +105,8 @@ void PlayerAnimatorController::SendToServer(const Message& message) const {
 // Input.
 
 void PlayerAnimatorController::OnAttack(bool pressed) {
-    if (pressed) TheAnimator->SetTrigger("attack");
+    // A click on someone to talk to, or on a thing to use, is meant for them.
+    if (pressed && !Interaction::IsHoveringOverInteraction()) TheAnimator->SetTrigger("attack");
     TheAnimator->SetBool("attackHeldDown", pressed);
 }
 
@@ -210,8 +216,7 @@ void PlayerAnimatorController::OnFrame() {
     TheAnimator->SetInt("health", PStats->Health());
     TheAnimator->SetBool("inWater", TheCollider->IsInWater());
     TheAnimator->SetBool("usingTwoHander", PStats->IsUsingTwoHander());
-    // Nobody rides a mount yet.
-    TheAnimator->SetBool("ridingEnemy", false);
+    TheAnimator->SetBool("ridingEnemy", static_cast<bool>(RideableEnemy::IsRidingEnemy(*PStats)));
     TheAnimator->SetBool("textfieldSelected", static_cast<bool>(Ui::Focused().As<InputField>()));
 
     if (!Mover || !InputReader) return;
@@ -316,7 +321,27 @@ bool PlayerAnimatorController::OnMessage(const Message& message) {
     const bool named =
         message.Count() > 0 && std::holds_alternative<std::string>(message[0]) && message.GetString(0) == Name();
     if (message.Type() == "eatAnim" && named) TheAnimator->SetTrigger("eat food");
+    if (message.Type() == "playDrums" && named && !DrumKit::IsPlayingDrums(*TheAnimator)) {
+        StartDrumming();
+        return true;
+    }
     return false;
+}
+
+void PlayerAnimatorController::StartDrumming() {
+    TheAnimator->SetBool("drumming", true);
+    RB->IsKinematic = true;
+    DrumKit::AwaitKit(TheAnimator);
+    InstantiateAsync(this, DrumKit_asset, Placement(Position() - Vec3(0, DRUM_KIT_DEPTH, 0)), [this](Ref<DrumKit> kit) {
+        kit->Init(InputReader);
+    }).Otherwise(this, &PlayerAnimatorController::DrumKitFailed);
+}
+
+void PlayerAnimatorController::DrumKitFailed() {
+    // Without his kit the player is let go again, rather than left sitting on nothing.
+    DrumKit::GiveUpWaiting(*TheAnimator);
+    TheAnimator->SetBool("drumming", false);
+    RB->IsKinematic = false;
 }
 
 }  // namespace vh

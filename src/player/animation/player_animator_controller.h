@@ -12,6 +12,7 @@ class AudioSource;
 class BasicWalkMover;
 class CapsuleCollider;
 class Collider;
+class DrumKit;
 class InputPresser;
 class Message;
 class PlayerFrontBackController;
@@ -50,7 +51,8 @@ public:
     bool IsInEatableAnimation() const;
 
     AssetReference<Template> LandedOnGroundEffect_asset;
-    AssetReference<Template> DrumKit_asset;
+    /// Set up under the player on the room's word.
+    TemplateReference<DrumKit> DrumKit_asset;
     Ref<Object> Weapon1;
     Ref<Object> WhipTarget;
 
@@ -74,6 +76,9 @@ private:
     /// What a change of state changes: the availability of the skills, and the mana a skill state costs.
     void StateChanged();
     bool OnMessage(const Message& message);
+    /// Sits the player down at a new drum kit, once it is made; he is held in place meanwhile.
+    void StartDrumming();
+    void DrumKitFailed();
     /// The local player's object carries the network service.
     bool IsLocal() const;
     void SendToServer(const Message& message) const;

@@ -1,6 +1,7 @@
 #include "world/areas/portal.h"
 
 #include "core/helpers/utils.h"
+#include "enemies/mounts/rideable_enemy.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/fields.h"
@@ -29,6 +30,15 @@ bool HasFlag(const Node& player, EventFlags::Flags flag) {
     return story && story->HasEFlag(flag);
 }
 
+/// The local player who comes through, on foot or on his mount; none for anyone else. Only his own client takes him
+/// through, and his object alone carries the network service.
+Ref<PlayerStatsEquips> LocalTraveller(const Node& other) {
+    if (other.Has<NetworkService>()) return other.Get<PlayerStatsEquips>();
+    const Ref<RideableEnemy> mount = other.HasTag("Enemy") ? other.Get<RideableEnemy>() : nullptr;
+    const Ref<PlayerStatsEquips> rider = mount ? mount->PlayerRidingMe() : nullptr;
+    return rider && rider->Has<NetworkService>() ? rider : nullptr;
+}
+
 }  // namespace
 
 bool Portal::IsOpenAt(float openTime, float closeTime, float hour) {
@@ -38,9 +48,7 @@ bool Portal::IsOpenAt(float openTime, float closeTime, float hour) {
 void Portal::OnCreate() { TheCollider = Get<Collider>(); }
 
 void Portal::OnTriggerEnter(const Contact& contact) {
-    // Only the local player's own client takes him through; his object alone carries the network service.
-    if (!contact.Other->Has<NetworkService>()) return;
-    const Ref<PlayerStatsEquips> traveller = contact.Other->Get<PlayerStatsEquips>();
+    const Ref<PlayerStatsEquips> traveller = LocalTraveller(*contact.Other);
     if (!traveller) return;
     const float hour = static_cast<float>(TimeAndLight::MinuteInDay()) / 60;
     if (!IsOpenAt(OpenTime, CloseTime, hour)) return ShowRefusal(*traveller, ClosedDialogueID, ClosedDialogueHeader);
