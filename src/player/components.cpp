@@ -18,6 +18,7 @@
 #include "player/social/player_beginner_helper.h"
 #include "player/social/player_coin_magnet.h"
 #include "player/social/player_other_data.h"
+#include "player/social/player_trade_controller.h"
 #include "player/social/player_vorupedia.h"
 #include "player/stats/player_stats_equips.h"
 
@@ -50,6 +51,9 @@ void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<PlayerCoinMagnet>();
     registry.Add<PlayerOtherData>();
     registry.Add<PlayerVorupedia>();
+    registry.Add<PlayerTradeController>();
+    registry.Add<RealInputPresser>();
+    registry.Add<ServerInputPresser>();
 }
 
 }  // namespace vh

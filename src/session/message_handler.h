@@ -31,6 +31,8 @@ public:
     AssetReference<Template> RemotePlayer_asset;
     /// What lies on the ground: a template with an `ItemDrop`.
     AssetReference<Template> ItemDrop_asset;
+    /// The private-message window, opened by the first line that comes.
+    Asset<Template> MessagesMenu_template;
     /// Where the templates of the enemy kinds are, each named after its kind in title case.
     static constexpr const char* EnemiesFolder = "Assets/World Prefabs/Enemies/";
 
