@@ -12,6 +12,7 @@
 #include "screens/messages/friend_log_on_alert.h"
 #include "screens/messages/messages_menu.h"
 #include "screens/previews/player_head_preview.h"
+#include "screens/previews/player_preview.h"
 #include "screens/trade/trade_request.h"
 
 namespace vh {
@@ -28,6 +29,7 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<Snapshot>();
     registry.Add<ItemMenu>();
     registry.Add<ItemInfoMenu>();
+    registry.Add<PlayerPreview>();
     registry.Add<TradeRequest>();
     registry.Add<MessagesMenu>();
     registry.Add<FriendLogOnAlert>();

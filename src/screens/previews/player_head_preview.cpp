@@ -10,34 +10,12 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/ui_image.h"
 #include "screens/items/ui_item.h"
+#include "screens/previews/preview_pictures.h"
 
 namespace vh {
-namespace {
 
+using namespace PreviewPictures;
 using namespace VisualOnlyStat;
-
-/// The look at one place of the stored looks, or the first of its kind when it is missing or unknown.
-template <class Look>
-Look LookAt(const Bytes& looks, std::size_t index) {
-    return index < looks.size() ? ToEnum<Look>(looks[index]).value_or(Look{}) : Look{};
-}
-
-void ShowSprite(const Ref<UiImage>& image, std::string_view spriteName, bool withPivot = true) {
-    if (!image) return;
-    image->Sprite = Main::GetEquipSprite(ItemStat::StripUpgradesFromType(spriteName));
-    image->UseSpriteSize();
-    if (withPivot) image->UseSpritePivot();
-}
-
-void Tint(const Ref<UiImage>& image, Color colour) {
-    if (image) image->Tint = colour;
-}
-
-void Show(const Ref<UiImage>& image, bool shown) {
-    if (image) image->TheObject()->SetActive(shown);
-}
-
-}  // namespace
 
 VH_DESCRIBE(PlayerHeadPreview, Component, Hair, HeadTop, HeadBottom, Eyes, Mustache, Beard, Helmet)
 

@@ -11,6 +11,7 @@
 #include "player/social/player_other_data.h"
 #include "player/social/player_trade_controller.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/previews/player_preview.h"
 #include "screens/trade/trade_request.h"
 #include "session/network_service.h"
 #include "shell/character/char_menu_customizer_menu.h"
@@ -55,9 +56,10 @@ VH_DESCRIBE(CharacterMenu, Component, Styles, Level_txt, Stats_txt, Outputs_txt,
             PointsPanel, HealthButton, MPButton, ExpertiseButton, DefenseButton, StrengthButton, ArcheryButton,
             ArtilleryButton, MagicButton, FinesseButton, HealthMinusButton, MPMinusButton, ExpertiseMinusButton,
             DefenseMinusButton, StrengthMinusButton, ArcheryMinusButton, ArtilleryMinusButton, MagicMinusButton,
-            FinesseMinusButton, AddFriendButton, TradeButton, SkillsButton, Background, BlueLines, PressHealthButton,
-            PressMPButton, PressExpertiseButton, PressDefenseButton, PressStrengthButton, PressArcheryButton,
-            PressArtilleryButton, PressMagicButton, PressFinesseButton, AddFriendClicked, TradeClicked)
+            FinesseMinusButton, AddFriendButton, TradeButton, SkillsButton, Background, BlueLines, PlayerPreviewObject,
+            PressHealthButton, PressMPButton, PressExpertiseButton, PressDefenseButton, PressStrengthButton,
+            PressArcheryButton, PressArtilleryButton, PressMagicButton, PressFinesseButton, AddFriendClicked,
+            TradeClicked)
 
 void CharacterMenu::Init(Ref<PlayerStatsEquips> player) {
     if (PlayerToDisplay) throw GameError("Init() has already been called on this CharacterMenu.");
@@ -136,6 +138,7 @@ void CharacterMenu::UpdateMenu() {
         }
         TradeButton->SetActive(!TradeRequest::IsTradeWindowOpen());
     }
+    if (PlayerPreviewObject) PlayerPreviewObject->SetTo(*player);
     if (NetworkService::IsPrimaryConnected()) NetworkService::PrimaryService()->Send("getOutputs", player->Name());
 }
 
