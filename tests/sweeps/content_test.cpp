@@ -80,6 +80,8 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "EnemyExplosiveProjectile",
                                                                      "EnemyFlameThrower",
                                                                      "EnemyTurret",
+                                                                     "FriendMenu",
+                                                                     "FriendSlotPanel",
                                                                      "HealStreamEmissionControl",
                                                                      "HiveCounter",
                                                                      "LumbercoreAIPresser",
