@@ -12,6 +12,7 @@
 #include "world/drops/item_upgrades.h"
 #include "world/drums/drum_kit.h"
 #include "world/effects/turn_color.h"
+#include "world/encyclopedia/vorupedia_menu.h"
 #include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
 #include "world/interaction/dialogue_triggers.h"
@@ -23,6 +24,8 @@
 #include "world/objects/flammable_object.h"
 #include "world/objects/play_sound_effect_on_hit.h"
 #include "world/objects/poison_damage_region.h"
+#include "world/mechanisms/garbage_dump_gate.h"
+#include "world/missions/mission_panel.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -40,6 +43,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<DamageableObject>();
     registry.Add<FadeMusicTrigger>();
     registry.Add<FlammableObject>();
+    registry.Add<ClimbSpot>();
     registry.Add<ConstructionHatTrigger>();
     registry.Add<DialoguePositionTrigger>();
     registry.Add<EventDisabler>();
@@ -50,7 +54,11 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<FadeMusicTrigger>();
     registry.Add<FreezableObject>();
     registry.Add<FlickerSprite>();
+    registry.Add<FreezableObject>();
+    registry.Add<GarbageDumpGate>();
+    registry.Add<Interaction>();
     registry.Add<IntroMenu>();
+    registry.Add<MissionPanel>();
     registry.Add<ItemDrop>();
     registry.Add<ItemFireUpgrades>();
     registry.Add<ItemUpgrades>();
@@ -73,6 +81,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<TalkTrigger>();
     registry.Add<TimeAndLight>();
     registry.Add<TurnColor>();
+    registry.Add<VorupediaMenu>();
 }
 
 }  // namespace vh
