@@ -131,6 +131,17 @@ TEST_F(Arrows, ALandedArrowStaysAndABulletVanishesAlsoWhenItsShooterHasLeft) {
     EXPECT_FALSE(orphan);
 }
 
+TEST_F(Arrows, ItsDrawingPointsTheWayItFlies) {
+    for (const Vec3 velocity : {Vec3(6, 0, 0), Vec3(-4, 3, 0), Vec3(2, -2, 5)}) {
+        const Ref<ArrowBullet> arrow = Shoot("Arrow", Bob);
+        arrow->Get<RigidBody>()->SetVelocity(velocity);
+        Game.RunFrames();
+        const Vec3 tip = arrow->TheObject()->Child("drawing")->Up();
+        EXPECT_NEAR(glm::dot(tip, glm::normalize(velocity)), 1, 1e-4) << testing::PrintToString(velocity);
+        arrow->DestroyObject();
+    }
+}
+
 TEST_F(Arrows, ItIsInitialisedOnceAndBeforeItStarts) {
     const Ref<ArrowBullet> arrow = Shoot("Arrow", Bob);
     EXPECT_THROW(arrow->Init(Ada->Get<PlayerStatsEquips>(), true, ""), AlreadyInitializedException);

@@ -3,9 +3,11 @@
 #include "combat/combat_fixture.h"
 #include "enemies/enemy.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/template.h"
+#include "support/paths.h"
 
 namespace vh::test {
 namespace {
@@ -39,6 +41,7 @@ struct Electric : CombatFixture {
 };
 
 TEST_F(Electric, AHitChainsToTheEnemiesNearAndThroughItsWater) {
+    Game.Make(R"(<Object name="camera" position="14 5 -9"><Camera/></Object>)");
     Rendering::SetQualityLevel(5);
     EXPECT_TRUE(WeaponOf(Ada, true).HitObject(*Struck->Get<Collider>(), false));
     Game.RunFrames(3);
@@ -55,6 +58,7 @@ TEST_F(Electric, AHitChainsToTheEnemiesNearAndThroughItsWater) {
     };
     EXPECT_EQ(Sent, expected) << "Through the air only the near; through the water all in it, always with the flag.";
     EXPECT_EQ(Chains(), 3u) << "Bolts are drawn through the air only.";
+    Game.Screenshot(BuildFolder() / "electric_chain.png");
     const Ref<Object> light = Object::Find("electric chain light");
     ASSERT_TRUE(light);
     EXPECT_FLOAT_EQ(light->Get<Light>()->Intensity, 4);

@@ -18,6 +18,7 @@ struct ProvingGrounds : testing::Test {
         Server.AddCharacter("Ada");
         Server.Teach("Ada", "power smash");
         Server.Teach("Ada", "exploding smash", 3);
+        Server.Teach("Ada", "ninja slash");
         Server.Serve(Game);
         Game.LoadScene("Assets/Scenes/area90");
         Player = Game.Make(R"(<Object name="Ada" extends="Local Player" position="-6 1.5 6"><DirectStart/></Object>)");
@@ -98,6 +99,22 @@ TEST_F(ProvingGrounds, APowerSmashBurstsIntoBlastsThatHurtToo) {
                std::count(hits.begin(), hits.end(), "exploding smash") >= 1;
     })) << name
         << ": " << testing::PrintToString(Server.Received("dmgE"));
+}
+
+TEST_F(ProvingGrounds, ANinjaSlashCutsTheFoesAroundHerWhileSheStaysPut) {
+    const Ref<EnemyInfo> roach = FirstOfKind("gal roach");
+    ASSERT_TRUE(roach);
+    StandBeside(roach);
+    const Vec3 stand = Player->Position();
+    Player->Get<Animator>()->Play("Ninja Slashing");
+    ASSERT_TRUE(Game.WaitUntil([] { return static_cast<bool>(Object::Find("Ninja Slash(Clone)")); }));
+    Game.RunSeconds(0.05);
+    Game.Screenshot(BuildFolder() / "warrior_ninja_slash.png");
+    ASSERT_TRUE(Game.WaitUntil([&] {
+        const std::vector<std::string> hits = ReportedHits(roach->Name());
+        return std::count(hits.begin(), hits.end(), "ninja slash") == 1;
+    })) << testing::PrintToString(Server.Received("dmgE"));
+    EXPECT_LT(Distance(Player->Position(), stand), 0.3f);
 }
 
 }  // namespace
