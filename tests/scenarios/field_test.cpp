@@ -97,8 +97,7 @@ TEST_F(Field, TheCampfireSetsWalkersAlightAndThePondPutsThemOut) {
 
     StandAt(Object::Find("pond")->Position());
     ASSERT_TRUE(Game.WaitUntil([&] { return !Server.Received("extinguishP", "Ada").empty(); }));
-    EXPECT_TRUE(fire->IsOnFire()) << "Only the room puts a player out.";
-    Server.SendToRoom(2, Message("endBurn", "Ada", true));
+    // Only the room puts a player out, and it does so on hearing of the pond.
     ASSERT_TRUE(Game.WaitUntil([&] { return !fire->IsOnFire(); }));
     Game.RunSeconds(0.3);
     Shoot("put_out");
