@@ -86,11 +86,29 @@ TEST_F(EnemiesInTheWorld, OnTheProvingGroundsEveryKindComesWalksFightsAndFreezes
     Game.RunSeconds(0.8);
     Game.Screenshot(BuildFolder() / "proving_grounds_frozen.png");
 
-    // They walk, and whoever comes near is struck.
+    // A warrior's blows kill the crab, held in a corner, and it breaks apart where it stood.
+    const Ref<Object> crab = EnemyOfKind("crab");
+    crab->Get<RigidBody>()->IsKinematic = true;
+    crab->SetPosition({-12, 1.3f, 3});
+    PlaceAt(crab->Position() + Vec3(-0.75f, 0.2f, 0));
+    Game.RunSeconds(0.5);
+    for (int swing = 0; swing < 12 && crab; ++swing) {
+        Game.Tap(Control::C);
+        for (int frame = 0; frame < 27 && crab; ++frame) Game.RunFrames(1);
+    }
+    ASSERT_FALSE(crab) << "The crab outlived every blow.";
+    Game.RunFrames(4);
+    EXPECT_EQ(Object::FindAllNamed("Enemy Death Particles(Clone)").size(), 1u);
+    EXPECT_FALSE(Object::FindAllNamed("claw front").empty()) << "It broke apart.";
+    Game.Screenshot(BuildFolder() / "proving_grounds_crab_breaks.png");
+
+    // The others walk, and whoever comes near is struck.
+    std::set<std::string> walkers = kinds;
+    walkers.erase("crab");
     PlaceAt({0, 1.5f, 11});
     const auto walked =
-        Walking(kinds, Bounds::FromCorners({-15, 0.5f, 0.5f}, {15, 9, 19.5f}), "proving_grounds_fight.png");
-    for (const std::string& kind : kinds) EXPECT_GT(walked.at(kind), 0.5f) << kind << " stood still.";
+        Walking(walkers, Bounds::FromCorners({-15, 0.5f, 0.5f}, {15, 9, 19.5f}), "proving_grounds_fight.png");
+    for (const std::string& kind : walkers) EXPECT_GT(walked.at(kind), 0.5f) << kind << " stood still.";
     EXPECT_FALSE(Server.Received("dmgP", "Ada").empty()) << "Nobody struck the player.";
 }
 
