@@ -60,45 +60,45 @@ TEST_F(Field, CreaturesComeAndWanderWhereTheGateLeads) {
     Shoot("creatures");
 }
 
-TEST_F(Field, ACrateBreaksAsTheRoomSays) {
+TEST_F(Field, ACrateCracksAndBreaksUnderBlows) {
     const Ref<Object> crate = Object::Find("camp crate 1");
+    const Ref<DamageableObject> breakable = crate->Get<DamageableObject>();
     StandAt(crate->Position() + Vec3(-1.2f, 0, -0.2f));
     // The swing's hitbox, as a warrior's attack switches it on.
     const Ref<Object> weapon = Ada->FindDeepChild("weapon1");
     weapon->SetActive(true);
     weapon->Get<Collider>()->SetEnabled(true);
-    weapon->SetPosition(crate->Position() + Vec3(0, 0.4f, 0));
-    ASSERT_TRUE(Game.WaitUntil([&] { return !Server.Received("dmgObj", "Ada").empty(); }));
+    const Vec3 rest = weapon->LocalPosition();
+    bool sawCracks = false;
+    for (int blow = 0; blow < 12 && crate->IsActiveSelf(); ++blow) {
+        const std::uint16_t before = breakable->Health();
+        weapon->SetPosition(crate->Position() + Vec3(0, 0.4f, 0));
+        ASSERT_TRUE(Game.WaitUntil([&] { return breakable->Health() < before; })) << "The room answers each blow.";
+        weapon->SetLocalPosition(rest);
+        Game.RunSeconds(0.1);
+        if (!sawCracks && crate->Get<SpriteRenderer>()->Sprite->Name() == "field crate cracked") {
+            sawCracks = true;
+            Shoot("crate_cracked");
+        }
+    }
+    EXPECT_TRUE(sawCracks);
+    EXPECT_FALSE(crate->IsActiveSelf());
     EXPECT_EQ(Server.Received("dmgObj", "Ada").front(), Message("dmgObj", "camp crate 1", true));
-    weapon->SetActive(false);
-
-    Server.SendToRoom(2, Message("dmgObj", "camp crate 1", std::uint16_t{4}, 6u));
-    ASSERT_TRUE(Game.WaitUntil([&] { return crate->Get<DamageableObject>()->Health() == 4; }));
-    EXPECT_EQ(crate->Get<SpriteRenderer>()->Sprite->Name(), "field crate cracked");
-    Game.RunSeconds(0.2);
-    Shoot("crate_cracked");
-    Server.SendToRoom(2, Message("dmgObj", "camp crate 1", std::uint16_t{0}, 4u));
-    ASSERT_TRUE(Game.WaitUntil([&] { return !crate->IsActiveSelf(); }));
     Game.RunSeconds(0.2);
     Shoot("crate_broken");
 }
 
 TEST_F(Field, TheCampfireSetsWalkersAlightAndThePondPutsThemOut) {
     StandAt(Object::Find("campfire")->Position() + Vec3(-0.6f, 0, 0));
-    ASSERT_TRUE(Game.WaitUntil([&] { return !Server.Received("envBurn", "Ada").empty(); }));
-    EXPECT_EQ(Server.Received("envBurn", "Ada").front(), Message("envBurn", 8u));
-    // The room's answer, as its rules of burning give it.
-    Server.SendToRoom(2, Message("stBurn", "Ada"));
     const Ref<FlammableObject> fire = Ada->Get<FlammableObject>();
     ASSERT_TRUE(Game.WaitUntil([&] { return fire->IsOnFire(); }));
+    EXPECT_EQ(Server.Received("envBurn", "Ada").front(), Message("envBurn", 8u));
     StandAt(Object::Find("campfire")->Position() + Vec3(-2.5f, 0, -1.5f));
-    Game.RunSeconds(0.5);
     Shoot("burning");
 
     StandAt(Object::Find("pond")->Position());
-    ASSERT_TRUE(Game.WaitUntil([&] { return !Server.Received("extinguishP", "Ada").empty(); }));
-    // Only the room puts a player out, and it does so on hearing of the pond.
     ASSERT_TRUE(Game.WaitUntil([&] { return !fire->IsOnFire(); }));
+    EXPECT_FALSE(Server.Received("extinguishP", "Ada").empty()) << "The water put her out, not the end of the burn.";
     Game.RunSeconds(0.3);
     Shoot("put_out");
 }
