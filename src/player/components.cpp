@@ -17,6 +17,7 @@
 #include "player/skills/player_special_skills.h"
 #include "player/social/player_beginner_helper.h"
 #include "player/social/player_other_data.h"
+#include "player/social/player_trade_controller.h"
 #include "player/social/player_vorupedia.h"
 #include "player/stats/player_stats_equips.h"
 
@@ -48,6 +49,9 @@ void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<PlayerBeginnerHelper>();
     registry.Add<PlayerOtherData>();
     registry.Add<PlayerVorupedia>();
+    registry.Add<PlayerTradeController>();
+    registry.Add<RealInputPresser>();
+    registry.Add<ServerInputPresser>();
 }
 
 }  // namespace vh

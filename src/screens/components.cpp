@@ -9,6 +9,11 @@
 #include "screens/items/ui_item.h"
 #include "screens/items/ui_item_box.h"
 #include "screens/items/whip_ui_item.h"
+#include "screens/messages/friend_log_on_alert.h"
+#include "screens/messages/messages_menu.h"
+#include "screens/previews/player_head_preview.h"
+#include "screens/previews/player_preview.h"
+#include "screens/trade/trade_request.h"
 
 namespace vh {
 
@@ -24,6 +29,11 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<Snapshot>();
     registry.Add<ItemMenu>();
     registry.Add<ItemInfoMenu>();
+    registry.Add<PlayerPreview>();
+    registry.Add<TradeRequest>();
+    registry.Add<MessagesMenu>();
+    registry.Add<FriendLogOnAlert>();
+    registry.Add<PlayerHeadPreview>();
 }
 
 }  // namespace vh

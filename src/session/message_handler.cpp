@@ -11,6 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/fields.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/messages/messages_menu.h"
 #include "session/master_client.h"
 #include "session/network_service.h"
 #include "session/object_snapshot.h"
@@ -39,7 +40,7 @@ bool EnemyBelongsHere(std::string_view name, std::uint8_t area) {
 
 }  // namespace
 
-VH_DESCRIBE(MessageHandler, Component, RemotePlayer_asset)
+VH_DESCRIBE(MessageHandler, Component, RemotePlayer_asset, MessagesMenu_template)
 
 void MessageHandler::OnCreate() {
     if (!*Primary) *Primary = this;
@@ -69,6 +70,9 @@ bool MessageHandler::OnMessage(const Message& message) {
         SpawnEnemy(message);
     } else if (type == "oD") {
         ApplySnapshot(message);
+    } else if (type == "pm") {
+        const std::string& sender = message.GetString(0);
+        MessagesMenu::AddConversation(MessagesMenu_template, sender, sender + ": " + message.GetString(1));
     } else {
         return false;
     }

@@ -29,6 +29,8 @@ public:
 
     /// The others in the area are made from this.
     AssetReference<Template> RemotePlayer_asset;
+    /// The private-message window, opened by the first line that comes.
+    Asset<Template> MessagesMenu_template;
     /// Where the templates of the enemy kinds are, each named after its kind in title case.
     static constexpr const char* EnemiesFolder = "Assets/World Prefabs/Enemies/";
 

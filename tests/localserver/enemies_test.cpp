@@ -86,14 +86,40 @@ TEST_F(ServerEnemies, AnEnemysBlowsHurtTheReporterOnly) {
     ada.Send("dmgP", frog, false, 0.f, 0.f, 0.f, "Enemy");
     ada.Send("dmgP", frog, true, 0, 0, 0, "Enemy", 1, std::uint8_t{2});
     ada.Send("dmgP", "nobody", false, 0.f, 0.f, 0.f, "Enemy");
+    ada.Send("pPois", std::uint16_t{2});
     const std::vector<Message> seen = bob.Take();
-    ASSERT_THAT(seen, SizeIs(3));
-    EXPECT_EQ(seen[0].Type(), "pPois");
+    ASSERT_THAT(seen, SizeIs(4));
+    EXPECT_EQ(seen[0], Message("pPois", "Ada", std::uint16_t{2}, 18)) << "The kind's poison.";
     EXPECT_EQ(seen[1].Type(), "dmgP");
     EXPECT_EQ(seen[1].GetString(0), "Ada");
     EXPECT_EQ(seen[2].Type(), "pFireElec") << "A fire blow burns.";
+    EXPECT_EQ(seen[3].Type(), "pPois") << "A player's poison gives its amount.";
+    EXPECT_EQ(seen[3].GetUShort(1), 2);
     EXPECT_LT(server.ReadRow("PlayerObjects", "Ada").Number("HP"), 20);
     EXPECT_EQ(server.ReadRow("PlayerObjects", "Bob").Number("HP"), 20);
+}
+
+TEST_F(ServerEnemies, PlayersHurtEachOtherOnlyWhereTheyMayFight) {
+    constexpr int Arena = 4;
+    server.AddCharacter("Cy");
+    server.WriteRow("PlayerObjects", "Bob", {{"guild", "Reeds"}});
+    server.WriteRow("PlayerObjects", "Cy", {{"guild", "Reeds"}});
+    BareClient ada(server, "Ada", Arena), bob(server, "Bob", Arena), cy(server, "Cy", Arena);
+    bob.Send("dmgP", "Ada", true, 5.f, 0, 0, "Player", true);
+    bob.Send("dmgP", "Cy", false, 5.f, 0, 0, "Player", true);
+    bob.Send("dmgP", "Bob", false, 5.f, 0, 0, "Player", true);
+    const std::vector<Message> seen = ada.Take("dmgP");
+    ASSERT_THAT(seen, SizeIs(1)) << "Neither a guild mate nor oneself.";
+    EXPECT_EQ(seen[0].GetString(0), "Bob");
+    EXPECT_GE(seen[0].GetInt(1), 1);
+    EXPECT_EQ(seen[0].GetVec3(3), Vec3(5, 0, 0));
+    EXPECT_TRUE(seen[0].GetBoolean(6)) << "Knocked down.";
+
+    ada.ChangeRoom(1);
+    bob.ChangeRoom(1);
+    bob.Take();
+    bob.Send("dmgP", "Ada", false, 5.f, 0, 0, "Player", true);
+    EXPECT_THAT(bob.Take("dmgP"), SizeIs(0)) << "The village is at peace.";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/stats/stat_constants.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
+#include "localserver/families/drops.h"
 #include "localserver/families/equipment.h"
 #include "localserver/families/families.h"
 #include "localserver/families/progress.h"
@@ -119,9 +120,27 @@ void Hurt(Room& room, const std::string& name, std::uint32_t amount, DamageType 
     room.ToAll("eDmg", name, Saturate<std::int32_t>(amount), static_cast<std::uint32_t>(foe->Health), critical,
                static_cast<std::uint8_t>(kind), second);
     if (foe->Health > 0) return;
-    const std::uint32_t experience = foe->Stats->XP();
+    const EnemyStat& stats = *foe->Stats;
+    Player* killer = room.FindPlayer(dealer);
+    DropLoot(room, name, stats, dealer, killer ? killer->Position : foe->Position);
     std::erase_if(foes.Living, [&name](const Foe& each) { return each.Name == name; });
-    if (Player* killer = room.FindPlayer(dealer)) GiveExperience(*killer, experience);
+    if (killer) GiveExperience(*killer, stats.XP());
+}
+
+/// A blow of a player's weapon, before the target's defence.
+struct Roll {
+    float Amount = 0;
+    bool Critical = false, Second = false;
+};
+
+Roll RollHit(const Player& player, bool primary) {
+    const DamageRange range = DamageOf(player, !primary);
+    Roll roll{.Amount = Random::Range(static_cast<float>(range.Least), static_cast<float>(range.Greatest))};
+    roll.Critical = Random::Chance(CriticalChance);
+    roll.Second = roll.Critical && Random::Chance(SecondCriticalChance);
+    if (roll.Critical) roll.Amount *= CriticalFactor;
+    if (roll.Second) roll.Amount *= CriticalFactor;
+    return roll;
 }
 
 /// A player hit an enemy: [0] its name, three numbers of the knock-back, [4] whether with the main hand.
@@ -131,16 +150,11 @@ void HitEnemy(Player& player, const Message& message) {
     Foe* foe = room.State<Foes>().Find(name);
     if (!foe) return;  // killed a moment before, on this or another client
     const bool primary = message.GetBoolean(4);
-    const DamageRange range = DamageOf(player, !primary);
-    float rolled = Random::Range(static_cast<float>(range.Least), static_cast<float>(range.Greatest));
-    const bool critical = Random::Chance(CriticalChance);
-    const bool second = critical && Random::Chance(SecondCriticalChance);
-    if (critical) rolled *= CriticalFactor;
-    if (second) rolled *= CriticalFactor;
-    const std::int64_t blocked = std::int64_t{RoundToEven<std::int32_t>(rolled)} - foe->Stats->Def;
+    const Roll roll = RollHit(player, primary);
+    const std::int64_t blocked = std::int64_t{RoundToEven<std::int32_t>(roll.Amount)} - foe->Stats->Def;
     const auto amount = static_cast<std::uint32_t>(std::max<std::int64_t>(blocked, 1));
     const std::uint8_t poisonResistance = foe->Stats->PoisonResistance;
-    Hurt(room, name, amount, DamageType::PHYSICAL, critical, second, player.Name);
+    Hurt(room, name, amount, DamageType::PHYSICAL, roll.Critical, roll.Second, player.Name);
 
     const Character sheet = player.Sheet();
     const std::string weapon = primary ? sheet.Weapon() : sheet.Weapon2();
@@ -161,29 +175,55 @@ void HitEnemy(Player& player, const Message& message) {
     }
 }
 
+Vec3 VelocityOf(const Message& message) { return {message.GetFloat(2), message.GetFloat(3), message.GetFloat(4)}; }
+
 /// An enemy, or what it made, hit the sender: [0] the enemy, [1] knock-down, [2] to [4] the velocity, [5] its tag,
-/// optionally [6] a multiplier and [7] the kind of damage.
-void EnemyHitPlayer(Player& player, const Message& message) {
-    const Foe* foe = player.CurrentRoom().State<Foes>().Find(message.GetString(0));
-    Require(foe != nullptr, "no such enemy is alive here");
+/// optionally [6] a multiplier and [7] the kind of damage. Each number may come as an INT or a FLOAT.
+void EnemyHitPlayer(Player& player, const Foe& foe, const Message& message) {
     if (!player.Sheet().IsAlive()) return;
     const float multiplier = message.GetFloat(6, 1);
     const auto kind = static_cast<DamageType>(message.GetByte(7, 0));
     Require(std::isfinite(multiplier) && multiplier >= 0, "a multiplier must be a number that is not negative");
-    const float blow = static_cast<float>(foe->Stats->Power) * multiplier - static_cast<float>(ArmorOf(player)) / 2;
+    const float blow = static_cast<float>(foe.Stats->Power) * multiplier - static_cast<float>(ArmorOf(player)) / 2;
     const auto amount = static_cast<std::uint32_t>(std::max(1.0f, std::round(std::min(blow, 1e9f))));
     switch (kind) {
         case DamageType::FIRE: return Burn(player, amount);
         case DamageType::ELECTRIC: return Shock(player, amount);
-        default: {
-            const Vec3 velocity{message.GetFloat(2), message.GetFloat(3), message.GetFloat(4)};
-            return Damage(player, amount, {.KnockBack = velocity, .KnocksDown = message.GetBoolean(1)});
-        }
+        default: return Damage(player, amount, {.KnockBack = VelocityOf(message), .KnocksDown = message.GetBoolean(1)});
     }
 }
 
-/// An enemy poisoned the sender; [0] names its kind.
+/// Another player hit the sender, where players may fight: [0] the attacker, [1] knock-down, [2] to [4] the
+/// velocity, [5] its tag, optionally [6] whether with the main hand.
+void PlayerHitPlayer(Player& victim, const Player& attacker, const Message& message) {
+    const Room& room = victim.CurrentRoom();
+    Require(&attacker != &victim && Content::Stats().IsAreaPVP(room.Area), "players do not fight here");
+    const std::string guild = attacker.Sheet().Guild();
+    Require(guild.empty() || guild != victim.Sheet().Guild(), "guild members do not fight each other");
+    const Roll roll = RollHit(attacker, message.GetBoolean(6, true));
+    const float blow = roll.Amount - static_cast<float>(ArmorOf(victim)) / 2;
+    const auto amount = static_cast<std::uint32_t>(std::max(1.0f, std::round(std::min(blow, 1e9f))));
+    Damage(victim, amount,
+           {.KnockBack = VelocityOf(message),
+            .KnocksDown = message.GetBoolean(1),
+            .Large = roll.Critical,
+            .Larger = roll.Second});
+}
+
+void HitPlayer(Player& player, const Message& message) {
+    const std::string& attacker = message.GetString(0);
+    if (const Foe* foe = player.CurrentRoom().State<Foes>().Find(attacker))
+        return EnemyHitPlayer(player, *foe, message);
+    const Player* other = player.CurrentRoom().FindPlayer(attacker);
+    Require(other != nullptr, "no such enemy or player is here");
+    PlayerHitPlayer(player, *other, message);
+}
+
+/// An enemy poisoned the sender, [0] naming its kind; or a player's skill did, [0] being the amount.
 void PoisonPlayer(Player& player, const Message& message) {
+    if (!std::holds_alternative<std::string>(message[0])) {
+        return Poison(player, Saturate<std::uint16_t>(message.GetUInt(0)));
+    }
     const EnemyStat* stats = StatsOfKind(message.GetString(0));
     Require(stats != nullptr, "no enemy of that kind poisons");
     if (stats->PoisonDamage > 0) Poison(player, Saturate<std::uint16_t>(stats->PoisonDamage));
@@ -200,7 +240,7 @@ void AddEnemies(World& world) {
     world.Online.RoomOpened.Add([&world](Room& room) { OpenRoom(world, room); });
     world.Online.Entered.Add([&world](Player& player) { Enter(world, player); });
     world.On("dmgE", HitEnemy);
-    world.On("dmgP", EnemyHitPlayer);
+    world.On("dmgP", HitPlayer);
     world.On("pPois", PoisonPlayer);
 }
 

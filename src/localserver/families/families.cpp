@@ -10,9 +10,11 @@ void AddFamilies(World& world) {
     AddCharacterCreation(world);
     AddChat(world);
     AddCoinMagnet(world);
+    AddDrops(world);
     AddEnemies(world);
     AddEquipment(world);
     AddFriends(world);
+    AddItemUse(world);
     AddProgress(world);
     AddRankings(world);
     AddStoryFlags(world);

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/base/time.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/object.h"
+#include "screens/messages/friend_log_on_alert.h"
 #include "session/network_service.h"
+#include "shell/hud/main_ui.h"
 
 namespace vh {
 namespace {
@@ -28,6 +32,8 @@ std::vector<EventFlags::Flags> ReadFlags(std::string_view text) {
 }
 
 }  // namespace
+
+VH_DESCRIBE(PlayerOtherData, Component, FriendLogOnAlert_template)
 
 std::vector<Ref<Object>> PlayerOtherData::GuildMembers(std::string_view guildName) {
     std::vector<Ref<Object>> members;
@@ -152,6 +158,15 @@ void PlayerOtherData::ReadOwnRow(const std::optional<DatabaseObject>& row) {
 void PlayerOtherData::SetFriendOnline(const std::string& name, bool online) {
     std::erase(FriendsOnline, name);
     if (online) FriendsOnline.push_back(name);
+    if (online && Time::Now() - TimeLoadedAt > FriendNoticeDelay) {
+        LoadSingleFriendData(name, [this](const DatabaseObject& row) { ShowFriendLogOn(row); });
+    }
+}
+
+void PlayerOtherData::ShowFriendLogOn(const DatabaseObject& row) {
+    const Ref<MainUI> ui = MainUI::TheMainUI();
+    if (!ui || !FriendLogOnAlert_template) return;
+    Instantiate(FriendLogOnAlert_template, Placement(ui->TheObject()))->Require<FriendLogOnAlert>()->Init(row);
 }
 
 bool PlayerOtherData::OnServerMessage(const Message& message) {

@@ -11,6 +11,7 @@
 #include "engine/base/ordered_map.h"
 #include "engine/base/run_local.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace vh {
 
@@ -21,6 +22,9 @@ class Object;
 class PlayerOtherData final : public Component {
 public:
     static constexpr std::uint8_t STOCK_MAX_FRIENDS = 18;
+    /// A friend who logs on this long after the room was joined is announced; before, the server is only telling of
+    /// those who were there already.
+    static constexpr double FriendNoticeDelay = 120;
 
     /// Every started one, in start order.
     static const std::vector<Ref<PlayerOtherData>>& AllOtherData() { return *m_AllOtherData; }
@@ -55,6 +59,8 @@ public:
         GuildXPSharingChangedDispatcher;
     Event<EventFlags::Flags> EventCompletedDispatcher;
 
+    void Describe(Members& members) override;
+
     std::vector<EventFlags::Flags> EFlags;
     /// Only the local player's list is kept.
     std::vector<std::string> FriendsOnline;
@@ -71,9 +77,11 @@ private:
     void OnRoomJoined();
     void ReadOwnRow(const std::optional<DatabaseObject>& row);
     void SetFriendOnline(const std::string& name, bool online);
+    void ShowFriendLogOn(const DatabaseObject& row);
 
     static inline RunLocal<std::vector<Ref<PlayerOtherData>>> m_AllOtherData;
 
+    Asset<Template> FriendLogOnAlert_template;
     OrderedMap<std::string, DatabaseObject> m_Friends;
     std::string m_Guild;
     std::int32_t m_GuildXPShareSetting = 0;

@@ -182,6 +182,9 @@ private:
     Ref<PlayerSpecialSkills> Skills() const;
     /// Once the skill levels are in, the stored health may be higher than the maximum it was clamped to at sign-in.
     void RereadStoredHealth();
+    /// The health that the server sent. Until the skill levels have come it is also the one to re-read, since the
+    /// maximum that clamps it now may still be too low.
+    void SetServerHealth(std::int64_t health);
     void AddWalletCapacity();
     /// The first value of a skill at this player's level in it.
     float SkillValue1(std::string_view skillName) const;

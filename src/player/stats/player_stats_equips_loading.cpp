@@ -88,6 +88,12 @@ void PlayerStatsEquips::RereadStoredHealth() {
     ChangedEventDispatcher.Raise();
 }
 
+void PlayerStatsEquips::SetServerHealth(std::int64_t health) {
+    const auto value = Saturate<std::int32_t>(health);
+    SetHealth(value);
+    if (StoredHealth) StoredHealth = value;
+}
+
 void PlayerStatsEquips::MessageDataLoaded(const Message& m) {
     if (m.Count() < JoinRecordValues) {
         throw GameError("A player's join record has {} values, not {}.", m.Count(), JoinRecordValues);

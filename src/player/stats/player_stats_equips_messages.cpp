@@ -77,7 +77,7 @@ bool PlayerStatsEquips::OnDamageMessage(const Message& m) {
     const std::int32_t damage = m.GetInt(1);
     if (IsShown()) ShowDamage(m, damage);
     const auto healthBefore = static_cast<std::uint32_t>(m_Health);
-    SetHealth(m.GetInt(2));
+    SetServerHealth(m.GetInt(2));
     // A knock-back that is cut short is skipped, and what follows it still happens.
     if (m.Count() > 5) {
         if (const Ref<RigidBody> body = Get<RigidBody>()) body->SetVelocity(m.GetVec3(3));
@@ -115,7 +115,7 @@ void PlayerStatsEquips::ShowDamage(const Message& m, std::int32_t damage) {
 bool PlayerStatsEquips::OnPoisonMessage(const Message& m) {
     if (!Names(m, *this)) return false;
     const auto healthBefore = static_cast<std::uint32_t>(m_Health);
-    SetHealth(m.GetInt(2));
+    SetServerHealth(m.GetInt(2));
     if (IsShown()) {
         FloatText(std::to_string(m.GetUShort(1)), PoisonColour, {-0.2f, 0, -0.1f});
         PlaceEffect(Poison_effect, {0, -0.5f, 0});
@@ -129,7 +129,7 @@ bool PlayerStatsEquips::OnPoisonMessage(const Message& m) {
 bool PlayerStatsEquips::OnFireElectricMessage(const Message& m) {
     if (!Names(m, *this)) return false;
     const auto healthBefore = static_cast<std::uint32_t>(m_Health);
-    SetHealth(m.GetInt(2));
+    SetServerHealth(m.GetInt(2));
     const std::uint32_t damage = m.GetUInt(1);
     const bool fire = m.GetBoolean(3);
     if (IsShown()) {
@@ -144,7 +144,7 @@ bool PlayerStatsEquips::OnFireElectricMessage(const Message& m) {
 
 bool PlayerStatsEquips::OnHealMessage(const Message& m) {
     if (Names(m, *this) && m_Health > 0) {
-        SetHealth(m.GetInt(2));
+        SetServerHealth(m.GetInt(2));
         ChangedEventDispatcher.Raise();
     }
     return true;
@@ -256,7 +256,7 @@ bool PlayerStatsEquips::OnAbilityMessage(const Message& m) {
     };
     switch (static_cast<SkillType>(m.GetByte(1))) {
         case SkillType::Health:
-            if (m_Health > 0) SetHealth(Saturate<std::int32_t>(std::int64_t{m_Health} + change * HealthPerPoint));
+            if (m_Health > 0) SetServerHealth(std::int64_t{StoredHealth.value_or(m_Health)} + change * HealthPerPoint);
             add(BaseTotalHealth, HealthPerPoint);
             break;
         case SkillType::MagicPoints:
@@ -305,7 +305,8 @@ bool PlayerStatsEquips::OnCosmeticMessage(const Message& m) {
 
 bool PlayerStatsEquips::OnRevivedMessage(const Message& m) {
     if (!Names(m, *this)) return false;
-    SetHealth(Saturate<std::int32_t>(FullTotalHealth()));
+    // Full, also by the maximum that the skill levels may still raise.
+    SetServerHealth(std::numeric_limits<std::int32_t>::max());
     SetMP(Saturate<std::int32_t>(TotalMP));
     ChangedEventDispatcher.Raise();
     return true;

@@ -9,7 +9,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "player/social/player_other_data.h"
+#include "player/social/player_trade_controller.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/previews/player_preview.h"
+#include "screens/trade/trade_request.h"
 #include "session/network_service.h"
 #include "shell/character/char_menu_customizer_menu.h"
 #include "shell/hud/main_ui.h"
@@ -53,9 +56,10 @@ VH_DESCRIBE(CharacterMenu, Component, Styles, Level_txt, Stats_txt, Outputs_txt,
             PointsPanel, HealthButton, MPButton, ExpertiseButton, DefenseButton, StrengthButton, ArcheryButton,
             ArtilleryButton, MagicButton, FinesseButton, HealthMinusButton, MPMinusButton, ExpertiseMinusButton,
             DefenseMinusButton, StrengthMinusButton, ArcheryMinusButton, ArtilleryMinusButton, MagicMinusButton,
-            FinesseMinusButton, AddFriendButton, TradeButton, SkillsButton, Background, BlueLines, PressHealthButton,
-            PressMPButton, PressExpertiseButton, PressDefenseButton, PressStrengthButton, PressArcheryButton,
-            PressArtilleryButton, PressMagicButton, PressFinesseButton, AddFriendClicked, TradeClicked)
+            FinesseMinusButton, AddFriendButton, TradeButton, SkillsButton, Background, BlueLines, PlayerPreviewObject,
+            PressHealthButton, PressMPButton, PressExpertiseButton, PressDefenseButton, PressStrengthButton,
+            PressArcheryButton, PressArtilleryButton, PressMagicButton, PressFinesseButton, AddFriendClicked,
+            TradeClicked)
 
 void CharacterMenu::Init(Ref<PlayerStatsEquips> player) {
     if (PlayerToDisplay) throw GameError("Init() has already been called on this CharacterMenu.");
@@ -132,8 +136,9 @@ void CharacterMenu::UpdateMenu() {
                 if (button && friends && friends->FriendNames().size() == most) button->SetActive(false);
             });
         }
-        TradeButton->SetActive(!Object::Find("TradeMenu"));
+        TradeButton->SetActive(!TradeRequest::IsTradeWindowOpen());
     }
+    if (PlayerPreviewObject) PlayerPreviewObject->SetTo(*player);
     if (NetworkService::IsPrimaryConnected()) NetworkService::PrimaryService()->Send("getOutputs", player->Name());
 }
 
@@ -248,6 +253,9 @@ void CharacterMenu::TradeClicked() {
     const Ref<PlayerStatsEquips> player = PlayerToDisplay;
     if (!player || !NetworkService::IsPrimaryConnected()) return;
     NetworkService::PrimaryService()->Send("tradeReqTo", player->Name());
+    if (const auto local = PlayerStatsEquips::Player1(); local && local->Get<PlayerTradeController>()) {
+        local->Get<PlayerTradeController>()->AddPendingTradeRequest(player->Name());
+    }
     TradeButton->SetActive(false);
     PlayerUIHandler::CreateAlert(player->Name() + " has been sent a trade request", Colors::White);
 }

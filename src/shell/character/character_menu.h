@@ -15,6 +15,7 @@ class Button;
 class GameError;
 class Label;
 class Message;
+class PlayerPreview;
 class PlayerStatsEquips;
 class UiImage;
 
@@ -68,6 +69,7 @@ private:
     Ref<Button> AddFriendButton, TradeButton, SkillsButton;
     Ref<UiImage> Background;
     std::vector<Ref<UiImage>> BlueLines;
+    Ref<PlayerPreview> PlayerPreviewObject;
     WebLoadOperationString Ranks_operation;
 };
 

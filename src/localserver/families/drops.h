@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/stats/enemy_stat.h"
+#include "localserver/world/room.h"
+
+namespace vh::server {
+
+/// What a defeated enemy leaves: always coins, sometimes its kind's material, food or an upgrade material. Its killer
+/// has the first claim for as long as the killer's "loot guard" lasts. `where` stands in for the enemy's last place,
+/// which the room does not know, for those who come later.
+void DropLoot(Room& room, const std::string& enemy, const EnemyStat& stats, const std::string& killer, Vec3 where);
+
+}  // namespace vh::server
