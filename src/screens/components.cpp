@@ -10,6 +10,8 @@
 #include "screens/items/ui_item_box.h"
 #include "screens/items/whip_ui_item.h"
 #include "screens/messages/friend_log_on_alert.h"
+#include "screens/messages/friend_menu.h"
+#include "screens/messages/friend_slot_panel.h"
 #include "screens/messages/messages_menu.h"
 #include "screens/previews/player_head_preview.h"
 #include "screens/previews/player_preview.h"
@@ -33,6 +35,8 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<TradeRequest>();
     registry.Add<MessagesMenu>();
     registry.Add<FriendLogOnAlert>();
+    registry.Add<FriendMenu>();
+    registry.Add<FriendSlotPanel>();
     registry.Add<PlayerHeadPreview>();
 }
 

@@ -96,6 +96,37 @@ TEST_F(ServerRooms, FriendsHearOfEachOtherComingAndGoing) {
     EXPECT_THAT(bob.Take(), ElementsAre(Message("fLogOff", "Ada")));
 }
 
+TEST_F(ServerRooms, PrivateWordsReachAnyRoomUnlessBlockedAndWatchersHearOfComingAndGoing) {
+    server.AddCharacter("Cy");
+    server.WriteRow("PlayerOtherData", "Bob", {{"friends", "Ada"}});
+    BareClient ada(server, "Ada"), bob(server, "Bob", 2);
+    std::optional<BareClient> cy(std::in_place, server, "Cy", 5);
+    struct Case {
+        int Blocks;
+        std::size_t FromAda, FromCy;
+    };
+    for (const Case& each : {Case{0, 1, 1}, Case{1, 1, 0}, Case{2, 0, 0}}) {
+        bob.Send("PMs", each.Blocks);
+        ada.Send("pm", "Bob", "hi");
+        EXPECT_EQ(bob.Take("pm").size(), each.FromAda) << "Ada, a friend, at level " << each.Blocks;
+        cy->Send("pm", "Bob", "hi");
+        EXPECT_EQ(bob.Take("pm").size(), each.FromCy) << "Cy, a stranger, at level " << each.Blocks;
+    }
+    ada.Send("pm", "Cy", "see you");
+    EXPECT_THAT(cy->Take("pm"), ElementsAre(Message("pm", "Ada", "see you")));
+
+    ada.Send("lForStatus", "Cy");
+    ada.Send("lForStatus", "Dora");
+    EXPECT_THAT(ada.Take("chatOffline"), ElementsAre(Message("chatOffline", "Dora")));
+    cy.reset();
+    EXPECT_THAT(ada.Take("chatOffline"), ElementsAre(Message("chatOffline", "Cy")));
+    cy.emplace(server, "Cy", 5);
+    EXPECT_THAT(ada.Take("chatOnline"), ElementsAre(Message("chatOnline", "Cy")));
+    ada.Send("stopLForStatus", "Cy");
+    cy.reset();
+    EXPECT_THAT(ada.Take("chatOffline"), IsEmpty());
+}
+
 TEST_F(ServerRooms, EveryoneInTheRoomLearnsWhoOwnsACoinMagnet) {
     server.WriteRow("WalletUsers", "Ada", {{"items", "dances,coin magnet"}});
     BareClient ada(server, "Ada");

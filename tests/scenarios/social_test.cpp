@@ -4,6 +4,8 @@
 #include "player/social/player_trade_controller.h"
 #include "player/stats/player_stats_equips.h"
 #include "screens/messages/friend_log_on_alert.h"
+#include "screens/messages/friend_menu.h"
+#include "screens/messages/friend_slot_panel.h"
 #include "screens/messages/messages_menu.h"
 #include "screens/trade/trade_request.h"
 #include "session/message_handler.h"
@@ -124,11 +126,64 @@ TEST_F(Social, AFriendWhoLogsOnLaterIsAnnouncedAndPrivateWordsReachHim) {
     AdaGame.RunSeconds(0.5);
     AdaGame.Screenshot(BuildFolder() / "private_message.png");
 
+    BareClient cy(Server, "Cy", 5);
+    cy.Send("pm", "Ada", "Anyone about?");
+    AdaGame.MakeCurrent();
+    const auto window = [] { return Object::FindOfType<MessagesMenu>(); };
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return window()->Conversations().size() == 2; }));
+    EXPECT_EQ(window()->ActiveConversionName(), "Bob") << "A new correspondent does not take over.";
+    EXPECT_TRUE(window()->GetNameDisplay("Cy")->Child("ex mark")->IsActive());
+
     BobGame.MakeCurrent();
     NetworkService::PrimaryService()->GracefullyDisconnect();
     AdaGame.MakeCurrent();
     ASSERT_TRUE(AdaGame.WaitUntil([&] { return AdaGame.SeesText("------LOGGED OFF------"); }));
     EXPECT_TRUE(AdaGame.SeesText("Bob is offline."));
+
+    AdaGame.Click(*window()->GetNameDisplay("Bob")->Child("x button"));
+    EXPECT_EQ(window()->ActiveConversionName(), "Cy");
+    EXPECT_TRUE(AdaGame.SeesText("Cy: Anyone about?"));
+    AdaGame.Click(*window()->GetNameDisplay("Cy")->Child("x button"));
+    AdaGame.RunFrames(2);
+    EXPECT_FALSE(window()) << "Closing the last conversation closes the window.";
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return Server.Received("pmMenuClosed", "Ada").size() == 1; }));
+    EXPECT_THAT(Server.Received("stopLForStatus", "Ada"), testing::SizeIs(2));
+}
+
+TEST_F(Social, TheFriendsWindowPutsThoseOnlineFirstThenTheMostRecentlySeen) {
+    Server.WriteRow("PlayerOtherData", "Ada", {{"friends", "Bob,Cy"}});
+    Server.WriteRow("PlayerObjects", "Bob", {{"log", "2026-01-01T00:00:00Z"}});
+    Server.WriteRow("PlayerObjects", "Cy", {{"log", "2026-02-01T00:00:00Z"}});
+    Enter(AdaGame, "Ada", "4.7 2 13.4");
+    AdaGame.AddContent(R"(<Object name="Test Friend Slot" extends="Button" size="200 40">
+        <FriendSlotPanel Username_txt="@username text" OnlineStatus_txt="@status"/>
+        <Object name="username text" extends="Label" anchor="left" size="120 30"/>
+        <Object name="status" extends="Label" anchor="right" size="70 30"/></Object>)");
+    const Ref<Object> window = AdaGame.Make(R"xml(<Object name="FriendMenu" extends="Area" size="220 160"><FriendMenu/>
+        <Object name="slots" extends="Column" anchor="stretch">
+          <Object name="friend panel (1)" extends="Test Friend Slot"/>
+          <Object name="friend panel (2)" extends="Test Friend Slot"/>
+          <Object name="friend panel (3)" extends="Test Friend Slot"/></Object></Object>)xml");
+    window->SetParent(MainUI::TheMainUI()->TheObject());
+    const auto shown = [&] {
+        std::vector<std::string> slots;
+        for (int n = 1; n <= 3; ++n) {
+            const auto panel = window->FindDeepChild(fmt::format("friend panel ({})", n))->Require<FriendSlotPanel>();
+            slots.push_back(panel->Friend() ? panel->Friend()->Key : "");
+        }
+        return slots;
+    };
+    const Ref<FriendMenu> menu = window->Require<FriendMenu>();
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return shown() == std::vector<std::string>{"Cy", "Bob", ""}; }));
+    EXPECT_EQ(menu->NumTotalSlots(), 3);
+    EXPECT_EQ(menu->NumOpenSlots(), 1);
+
+    BareClient bob(Server, "Bob");
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return shown() == std::vector<std::string>{"Bob", "Cy", ""}; }));
+    EXPECT_TRUE(AdaGame.SeesText("online"));
+    EXPECT_FALSE(Object::FindOfType<FriendLogOnAlert>()) << "Not in the first two minutes.";
+    bob.Disconnect();
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return shown() == std::vector<std::string>{"Cy", "Bob", ""}; }));
 }
 
 }  // namespace

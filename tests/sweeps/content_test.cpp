@@ -78,6 +78,8 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "EnemyExplosiveProjectile",
                                                                      "EnemyFlameThrower",
                                                                      "EnemyTurret",
+                                                                     "FriendMenu",
+                                                                     "FriendSlotPanel",
                                                                      "HealStreamEmissionControl",
                                                                      "HiveCounter",
                                                                      "LumbercoreAIPresser",

@@ -7,6 +7,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/object.h"
 #include "screens/messages/friend_log_on_alert.h"
+#include "screens/messages/friend_menu.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 
@@ -158,6 +159,10 @@ void PlayerOtherData::ReadOwnRow(const std::optional<DatabaseObject>& row) {
 void PlayerOtherData::SetFriendOnline(const std::string& name, bool online) {
     std::erase(FriendsOnline, name);
     if (online) FriendsOnline.push_back(name);
+    const Ref<MainUI> ui = MainUI::TheMainUI();
+    if (const Ref<Object> window = ui ? ui->TheObject()->Child(FriendMenu::WindowName) : nullptr) {
+        if (const Ref<FriendMenu> friends = window->Get<FriendMenu>()) friends->UpdateMenu();
+    }
     if (online && Time::Now() - TimeLoadedAt > FriendNoticeDelay) {
         LoadSingleFriendData(name, [this](const DatabaseObject& row) { ShowFriendLogOn(row); });
     }

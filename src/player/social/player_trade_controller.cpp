@@ -19,6 +19,7 @@ VH_DESCRIBE(PlayerTradeController, Component, TradeRequest_template)
 
 void PlayerTradeController::OnStart() {
     Listen();
+    Require<NetworkService>()->ConnectedToRoomDispatcher.Add(this, &PlayerTradeController::OnConnectedToNewRoom);
     Scenes::UnloadedDispatcher->Add(this, [this] { m_PendingTradeRequests.clear(); });
 }
 

@@ -12,6 +12,7 @@
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "screens/items/item_menu.h"
+#include "screens/trade/trade_request.h"
 #include "session/network_service.h"
 #include "shell/character/character_menu.h"
 #include "shell/hud/main_ui.h"
@@ -154,8 +155,11 @@ void PlayerUIHandler::CreateCharacterMenu() {
     });
 }
 void PlayerUIHandler::CreateItemMenu() {
-    OpenWindow(ItemMenu_asset, [player = Player](const Ref<Object>& window) {
-        if (player) window->Require<ItemMenu>()->Init(player, ItemMenu::ItemMenuMode::MANAGE);
+    // Beside an open trade the inventory offers what it holds.
+    const auto mode =
+        TradeRequest::IsTradeWindowOpen() ? ItemMenu::ItemMenuMode::TRADE : ItemMenu::ItemMenuMode::MANAGE;
+    OpenWindow(ItemMenu_asset, [player = Player, mode](const Ref<Object>& window) {
+        if (player) window->Require<ItemMenu>()->Init(player, mode);
     });
 }
 void PlayerUIHandler::CreateFriendMenu() { OpenWindow(FriendMenu_asset); }
