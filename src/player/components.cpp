@@ -16,6 +16,7 @@
 #include "player/movement/player_climb_controller.h"
 #include "player/skills/player_special_skills.h"
 #include "player/social/player_beginner_helper.h"
+#include "player/social/player_coin_magnet.h"
 #include "player/social/player_other_data.h"
 #include "player/social/player_trade_controller.h"
 #include "player/social/player_vorupedia.h"
@@ -47,6 +48,7 @@ void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<SittingNPC>();
     registry.Add<PlayerUsernameText>();
     registry.Add<PlayerBeginnerHelper>();
+    registry.Add<PlayerCoinMagnet>();
     registry.Add<PlayerOtherData>();
     registry.Add<PlayerVorupedia>();
     registry.Add<PlayerTradeController>();

@@ -8,6 +8,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
 #include "engine/base/lists.h"
+#include "engine/base/random.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/fields.h"
 #include "player/stats/player_stats_equips.h"
@@ -15,6 +16,7 @@
 #include "session/master_client.h"
 #include "session/network_service.h"
 #include "session/object_snapshot.h"
+#include "world/drops/item_drop.h"
 
 namespace vh {
 
@@ -40,7 +42,7 @@ bool EnemyBelongsHere(std::string_view name, std::uint8_t area) {
 
 }  // namespace
 
-VH_DESCRIBE(MessageHandler, Component, RemotePlayer_asset, MessagesMenu_template)
+VH_DESCRIBE(MessageHandler, Component, RemotePlayer_asset, ItemDrop_asset, MessagesMenu_template)
 
 void MessageHandler::OnCreate() {
     if (!*Primary) *Primary = this;
@@ -68,6 +70,10 @@ bool MessageHandler::OnMessage(const Message& message) {
         ApplyPositions(message);
     } else if (type == "e") {
         SpawnEnemy(message);
+    } else if (type == "newI") {
+        PlaceItem(message);
+    } else if (type == "iFromE") {
+        DropItemFromEnemy(message);
     } else if (type == "oD") {
         ApplySnapshot(message);
     } else if (type == "pm") {
@@ -138,6 +144,32 @@ void MessageHandler::SpawnEnemy(const Message& message) {
         if (const Ref<RigidBody> body = enemy->Get<RigidBody>()) body->SetVelocity(velocity);
     };
     InstantiateAsync(this, AssetReference<Template>(address), Placement(position, NoRotation), made);
+}
+
+void MessageHandler::PlaceItem(const Message& message) {
+    const Vec3 position = message.GetVec3(2);
+    if (Utils::FindArea() != message.GetByte(5)) return;
+    MakeDrop(message, message.GetString(1), message.GetUInt(6, 0), message.GetString(10, ""), "", position);
+}
+
+void MessageHandler::DropItemFromEnemy(const Message& message) {
+    const Vec3 position = Enemy::GetSceneEnemyPosition(message.GetString(2));
+    // The enemy was never seen here.
+    if (position == Vec3(0)) return;
+    MakeDrop(message, message.GetString(1), message.GetUInt(3, 0), "", message.GetString(4, ""), position);
+}
+
+void MessageHandler::MakeDrop(const Message& message, const std::string& itemType, std::uint32_t worth,
+                              const std::string& createdBy, const std::string& firstDibs, Vec3 position) {
+    if (!ItemDrop_asset) return;
+    const Ref<Object> made = Instantiate(ItemDrop_asset.Address, Placement(position));
+    const Ref<ItemDrop> drop = made->Require<ItemDrop>();
+    drop->Init(itemType, worth, createdBy, firstDibs);
+    made->SetName(message.GetString(0));
+    if (drop->ItemType() == "arrow") made->SetAngles({0, 0, Random::Range(0, 360)});
+    if (message.Count() > 7) {
+        if (const Ref<RigidBody> body = made->Get<RigidBody>()) body->SetVelocity(message.GetVec3(7));
+    }
 }
 
 void MessageHandler::ApplySnapshot(const Message& message) {

@@ -29,6 +29,8 @@ public:
 
     /// The others in the area are made from this.
     AssetReference<Template> RemotePlayer_asset;
+    /// What lies on the ground: a template with an `ItemDrop`.
+    AssetReference<Template> ItemDrop_asset;
     /// The private-message window, opened by the first line that comes.
     Asset<Template> MessagesMenu_template;
     /// Where the templates of the enemy kinds are, each named after its kind in title case.
@@ -44,6 +46,11 @@ private:
     static void PlayerLeft(const std::string& name);
     static void ApplyPositions(const Message& message);
     void SpawnEnemy(const Message& message);
+    void PlaceItem(const Message& message);
+    void DropItemFromEnemy(const Message& message);
+    /// Named by the server, at `position`; the message's velocity applies when it has one.
+    void MakeDrop(const Message& message, const std::string& itemType, std::uint32_t worth,
+                  const std::string& createdBy, const std::string& firstDibs, Vec3 position);
     void ApplySnapshot(const Message& message);
     static void Apply(const ObjectSnapshot& entry);
 

@@ -12,6 +12,7 @@
 #include "session/master_client.h"
 #include "session/network_service.h"
 #include "session/object_snapshot.h"
+#include "world/drops/item_drop.h"
 
 namespace vh::test {
 namespace {
@@ -136,6 +137,49 @@ TEST_F(WorldMessages, EnemiesSpawnOnceFromTheirKindsTemplateInTheirOwnArea) {
     Game.RunFrames(3);
     EXPECT_TRUE(Object::FindAllWithTag("Enemy").empty()) << "It must not land in the next area.";
     EXPECT_NEAR(Enemy::GetSceneEnemyPosition("crab7").x, 1, 1e-5) << "The dead are found where they fell.";
+}
+
+TEST_F(WorldMessages, DropsLieWhereTheServerOrTheirEnemySaysInTheirOwnAreaOnly) {
+    Game.AddContent(R"(<Bundle>
+      <Object name="Crab" address="Assets/World Prefabs/Enemies/Crab" tag="Enemy">
+        <RigidBody UseGravity="false"/><BasicCounter/><EnemyInfo/><Enemy/>
+      </Object>
+      <Scene name="area3"/>
+    </Bundle>)");
+    Handler->ItemDrop_asset = "Item Drop";
+    Player->KeepAcrossScenes();
+    Game.LoadScene("area3");
+    AllStats::LoadNow();
+    Offer(SpawnOf("crab7", "crab", 3));
+    Game.RunFrames(3);
+    const Vec3 crab = Enemy::GetSceneEnemyPosition("crab7");
+    ASSERT_NE(crab, Vec3(0));
+
+    const std::uint8_t here = 3, elsewhere = 4;
+    for (const Message& message : {Message("newI", "elsewhere", "iron sword", Vec3(4, 1, 2), elsewhere, 0u),
+                                   Message("newI", "arrows", "arrow", Vec3(4, 1, 2), here, 5u, Vec3(0, 3, 0), "Bob"),
+                                   Message("newI", "plain", "bread", Vec3(-4, 1, 2), here),
+                                   Message("iFromE", "loot", "coin", "crab7", 40u, "Ada"),
+                                   Message("iFromE", "unseen", "coin", "no such crab", 40u)}) {
+        EXPECT_TRUE(Offer(message)) << message.Type();
+    }
+    EXPECT_FALSE(Object::Find("elsewhere"));
+    EXPECT_FALSE(Object::Find("unseen")) << "An enemy never seen here leaves no place to drop at.";
+
+    const Ref<ItemDrop> arrows = Object::Find("arrows")->Require<ItemDrop>();
+    EXPECT_EQ(arrows->Position(), Vec3(4, 1, 2));
+    EXPECT_EQ(arrows->Worth(), 5u);
+    EXPECT_EQ(arrows->CreatedBy(), "Bob");
+    EXPECT_EQ(arrows->Require<RigidBody>()->Velocity(), Vec3(0, 3, 0));
+    const Ref<ItemDrop> plain = Object::Find("plain")->Require<ItemDrop>();
+    EXPECT_EQ(plain->Worth(), 0u);
+    EXPECT_EQ(plain->CreatedBy(), "");
+    EXPECT_EQ(plain->Require<RigidBody>()->Velocity(), Vec3(0));
+    const Ref<ItemDrop> loot = Object::Find("loot")->Require<ItemDrop>();
+    EXPECT_EQ(loot->Position(), crab);
+    EXPECT_EQ(loot->ItemType(), "coin");
+    EXPECT_EQ(loot->Worth(), 40u);
+    EXPECT_EQ(loot->FirstDibs(), "Ada");
 }
 
 TEST(ObjectSnapshot, LaysOutAnEntryByteForByte) {

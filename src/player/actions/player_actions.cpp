@@ -1,5 +1,6 @@
 #include "player/actions/player_actions.h"
 
+#include "core/stats/all_stats.h"
 #include "engine/base/numbers.h"
 #include "engine/base/time.h"
 #include "engine/physics/collider.h"
@@ -8,6 +9,7 @@
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
+#include "world/drops/item_drop.h"
 
 namespace vh {
 namespace {
@@ -31,11 +33,28 @@ void PlayerActions::OnStart() {
     TheCollider = Get<Collider>();
     PStats = Require<PlayerStatsEquips>();
     PStats->ChangedEventDispatcher.Add(this, &PlayerActions::OnPStatsChanged);
+    if (InputReader) InputReader->PickupItemPressedDispatcher.Add(this, &PlayerActions::OnItemPickupPressed);
     Run(ReportFrameRate());
 }
 
 void PlayerActions::OnDestroy() {
     if (PStats) PStats->ChangedEventDispatcher.Remove(this);
+    if (InputReader) InputReader->PickupItemPressedDispatcher.Remove(this);
+}
+
+void PlayerActions::OnFrame() {
+    const double physicsTime = static_cast<double>(Time::StepCount()) / Time::StepsPerSecond;
+    if (physicsTime <= LastCoinCheckTime + AUTO_COIN_PICKUP_INTERVALS) return;
+    for (const Ref<ItemDrop>& drop : ItemDrop::AllItemDrops()) {
+        if (drop && drop->ItemType() == AllStats::COIN) drop->CheckForPickup(TheCollider);
+    }
+    LastCoinCheckTime = physicsTime;
+}
+
+void PlayerActions::OnItemPickupPressed() {
+    for (const Ref<ItemDrop>& drop : ItemDrop::AllItemDrops()) {
+        if (drop && drop->CheckForPickup(TheCollider)) return;
+    }
 }
 
 void PlayerActions::OnPStatsChanged() {
