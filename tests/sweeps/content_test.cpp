@@ -90,6 +90,7 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "OozeAIPresser",
                                                                      "OozeHorrorAIPresser",
                                                                      "SentryAIPresser",
+                                                                     "SkillProjectile",
                                                                      "SteelBlockAIPresser",
                                                                      "TitaniumDroidAIPresser",
                                                                      "Xantis",
