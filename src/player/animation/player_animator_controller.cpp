@@ -22,6 +22,7 @@
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
+#include "world/drops/item_upgrades.h"
 #include "world/drums/drum_kit.h"
 #include "world/interaction/interaction.h"
 #include "world/sound/sound_trigger.h"
@@ -154,6 +155,18 @@ void PlayerAnimatorController::ApplyEquipment() {
     TheAnimator->SetBool("isUsingMagicWeapon", primary == ClassType::Wizard);
     TheAnimator->SetBool("isUsingWhip", primary == ClassType::WhipMaster);
     TheAnimator->SetBool("isUsingShield", shield);
+
+    // What each piece's upgrades show on the part of the doll that draws it.
+    const auto showUpgrades = [](const Ref<Object>& part, const std::string& item) {
+        if (const auto upgrades = part ? part->Get<ItemUpgrades>() : nullptr) upgrades->UpdateEffect(item, true);
+    };
+    showUpgrades(Weapon1, PStats->Weapon());
+    showUpgrades(FindDeepChild("weapon2"), PStats->Weapon2());
+    showUpgrades(FindDeepChild("helmet"), PStats->Helmet());
+    showUpgrades(FindDeepChild("torso"), PStats->Shirt());
+    showUpgrades(FindDeepChild("left leg"), PStats->Pants());
+    showUpgrades(FindDeepChild("right foot"), PStats->Boots());
+    showUpgrades(FindDeepChild("accessory"), PStats->Accessory());
 }
 
 // Each physics step.
