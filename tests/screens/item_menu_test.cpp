@@ -22,6 +22,7 @@
 #include "shell/hud/player_ui_handler.h"
 #include "support/expected_error.h"
 #include "support/test_game.h"
+#include "world/furniture/original_position_holder.h"
 
 namespace vh::test {
 namespace {
@@ -197,13 +198,21 @@ TEST_F(ItemWindowsTest, SlotsComeInRowsOfSevenAlsoWhenCapacityGrowsWhileOpen) {
     const Ref<ItemMenu> menu = OpenInventory();
     EXPECT_EQ(SlotCount(menu), 28);
     EXPECT_EQ(menu->TheObject()->Require<UiRect>()->Height(), 324 + 78);
+    Player->GiveItem("leather pants", 1);
+    Game.RunFrames();
     Player->MaxItemTypes = 35;
     Player->GiveItem("apple", 1);
     Game.RunFrames();
     EXPECT_EQ(SlotCount(menu), 35);
     EXPECT_EQ(menu->TheObject()->Require<UiRect>()->Height(), 324 + 156);
     EXPECT_EQ(Box(menu, 35)->ItemType(), "");
-    EXPECT_EQ(Box(menu, 1)->ItemType(), "apple");
+    EXPECT_EQ(Box(menu, 1)->ItemType(), "leather pants");
+    EXPECT_EQ(Box(menu, 2)->ItemType(), "apple");
+    // The new slots are copies of the first, made while it showed the pants moved aside with a second leg.
+    const Ref<UIItem> copy = Box(menu, 29)->Item_image;
+    EXPECT_EQ(copy->TheObject()->ChildCount(), 0);
+    EXPECT_EQ(copy->Require<OriginalPositionHolder>()->OriginalAnchoredPos,
+              Box(menu, 1)->Item_image->Require<OriginalPositionHolder>()->OriginalAnchoredPos);
 }
 
 TEST_F(ItemWindowsTest, PicturesSplitIntoPiecesAndCarryAnIconForEachStage) {

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_rect.h"
 #include "player/stats/player_stats_equips.h"
 #include "screens/items/item_info_menu.h"
+#include "screens/items/ui_item.h"
 #include "screens/items/ui_item_box.h"
 
 namespace vh {
@@ -80,6 +81,11 @@ void ItemMenu::AddSlotsForCapacity() {
     const int capacity = PStats->MaxItemTypes;
     if (capacity <= slots) return;
     const int rowsBefore = std::max(0, slots - TemplateSlots) / SlotsPerRow;
+    // The copies are made of the first slot as the template made it, without the pieces and the offset of what it
+    // shows; the next update fills it again.
+    if (const Ref<UIItemBox> box = first->Get<UIItemBox>(); box && box->Item_image) {
+        box->Item_image->SetItem(AllStats::NONE);
+    }
     for (int number = slots + 1; number <= capacity; ++number)
         first->Clone(Placement(ItemSection))->SetName(SlotName(number));
     const int rows = (capacity - TemplateSlots) / SlotsPerRow - rowsBefore;
