@@ -7,6 +7,7 @@
 #include "session/network_service.h"
 #include "support/test_server.h"
 #include "world/camera/camera_follow_object.h"
+#include "world/dialogue/npc_chat_box.h"
 #include "world/objects/damageable_object.h"
 #include "world/objects/flammable_object.h"
 
@@ -43,6 +44,15 @@ struct Field : testing::Test {
     TestGame Game;
     Ref<Object> Ada;
 };
+
+TEST_F(Field, TheOldForestGateIsShutUntilParthoIsFound) {
+    StandAt(Object::Find("gate to the old forest")->Position());
+    ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::FindOfType<NPCChatBox>()); }));
+    Game.RunSeconds(4);
+    EXPECT_TRUE(Game.SeesText("Brambles choke the old forest road."));
+    EXPECT_EQ(NetworkService::PrimaryService()->RoomID(), "2");
+    Shoot("forest_gate_shut");
+}
 
 TEST_F(Field, CreaturesComeAndWanderWhereTheGateLeads) {
     EXPECT_LT(Distance(Ada->Position(), Object::Find("gate to the village")->Position()), 3.5f);
