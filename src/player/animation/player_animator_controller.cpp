@@ -22,6 +22,7 @@
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
+#include "world/drops/item_upgrades.h"
 #include "world/drums/drum_kit.h"
 #include "world/interaction/interaction.h"
 #include "world/sound/sound_trigger.h"
@@ -56,6 +57,21 @@ constexpr float SHAKE_MAGNITUDE = 0.03f;
 constexpr float DRUM_KIT_DEPTH = 1.48f;
 
 bool IsIn(const AnimatorState& state, std::span<const std::string_view> names) { return state.IsAnyOf(names); }
+
+/// The upgrades of what a player wears glow on the pieces of the doll that show them, found by their places in it.
+void ShowUpgrades(const PlayerStatsEquips& sheet) {
+    const std::pair<std::string_view, const std::string&> worn[] = {
+        {"left arm/weapon1", sheet.Weapon()},  {"right arm/weapon2", sheet.Weapon2()},
+        {"head/helmet", sheet.Helmet()},       {"torso", sheet.Shirt()},
+        {"left leg", sheet.Pants()},           {"right leg/right foot", sheet.Boots()},
+        {"torso/accessory", sheet.Accessory()}};
+    for (const auto& [place, item] : worn) {
+        const Ref<Object> piece = sheet.Child(place);
+        if (const Ref<ItemUpgrades> upgrades = piece ? piece->Get<ItemUpgrades>() : nullptr) {
+            upgrades->UpdateEffect(item, true);
+        }
+    }
+}
 
 }  // namespace
 
@@ -154,6 +170,7 @@ void PlayerAnimatorController::ApplyEquipment() {
     TheAnimator->SetBool("isUsingMagicWeapon", primary == ClassType::Wizard);
     TheAnimator->SetBool("isUsingWhip", primary == ClassType::WhipMaster);
     TheAnimator->SetBool("isUsingShield", shield);
+    ShowUpgrades(*PStats);
 }
 
 // Each physics step.
