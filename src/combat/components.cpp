@@ -1,3 +1,6 @@
+#include "combat/effects/damaging_explosion.h"
+#include "combat/projectiles/arrow_bullet.h"
+#include "combat/projectiles/skill_projectile.h"
 #include "combat/warrior/rage_handler.h"
 #include "combat/warrior/warrior_controller.h"
 #include "combat/weapon_of_player.h"
@@ -9,6 +12,9 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<WeaponOfPlayer>();
     registry.Add<WarriorController>();
     registry.Add<RageHandler>();
+    registry.Add<DamagingExplosion>();
+    registry.Add<ArrowBullet>();
+    registry.Add<SkillProjectile>();
 }
 
 }  // namespace vh

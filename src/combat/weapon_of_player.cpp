@@ -1,10 +1,14 @@
 #include "combat/weapon_of_player.h"
 
+#include <algorithm>
+
 #include "backend/message.h"
+#include "combat/effects/electricity.h"
+#include "combat/hit_reports.h"
 #include "core/asset_loader_extensions.h"
 #include "core/main.h"
-#include "core/shaker.h"
 #include "enemies/enemy.h"
+#include "enemies/enemy_info.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/contact.h"
@@ -21,8 +25,6 @@ namespace {
 constexpr float EnemyKnockback = 15;
 constexpr std::int32_t EnemyKnockbackUp = 10;
 constexpr float PlayerKnockback = 5;
-constexpr std::uint32_t ShakeSteps = 6;
-constexpr float ShakeMagnitude = 0.02f;
 /// Hit effects are drawn a little nearer the camera than what was hit.
 constexpr float EffectNearer = -0.1f;
 
@@ -35,8 +37,17 @@ void WeaponOfPlayer::OnStart() {
     PStats = FindInParents<PlayerStatsEquips>();
 }
 
+void WeaponOfPlayer::OnStep() {
+    // A swing lasts as long as the clip keeps the hitbox on.
+    const Ref<Collider> hitbox = Get<Collider>();
+    if (!StruckThisSwing.empty() && !(hitbox && hitbox->IsEnabled())) StruckThisSwing.clear();
+}
+
 void WeaponOfPlayer::OnTriggerEnter(const Contact& contact) {
-    if (contact.Other) HitObject(*contact.Other, false);
+    if (!contact.Other) return;
+    const Ref<Object> struck = contact.Other->TheObject();
+    if (std::find(StruckThisSwing.begin(), StruckThisSwing.end(), struck) != StruckThisSwing.end()) return;
+    if (HitObject(*contact.Other, false)) StruckThisSwing.push_back(struck);
 }
 
 bool WeaponOfPlayer::HitObject(const Collider& other, bool hitWhipTip) {
@@ -55,9 +66,11 @@ bool WeaponOfPlayer::HitEnemy(const Collider& other, bool hitWhipTip) {
                        EnemyKnockbackUp, 0, IsPrimary());
         HandleSpecialUsed(report, hitWhipTip);
         service->Send(report);
-        if (const Ref<Camera> camera = Camera::Main())
-            Shaker::StartShake(camera->TheObject(), ShakeSteps, ShakeMagnitude);
+        HitReports::ShakeMainCamera();
     }
+    const Ref<EnemyInfo> enemy = other.FindInParents<EnemyInfo>();
+    if (enemy && HitReports::IsElectricWeapon(*PStats, IsPrimary()))
+        Electricity::CheckForElectricChain(*PStats, *enemy, IsPrimary(), hitWhipTip);
     return true;
 }
 
@@ -72,6 +85,9 @@ bool WeaponOfPlayer::HitPlayer(const Collider& other, bool hitWhipTip) {
         HandleSpecialUsed(report, hitWhipTip);
         service->Send(report);
     }
+    const Ref<PlayerStatsEquips> defender = other.Get<PlayerStatsEquips>();
+    if (defender && HitReports::IsElectricWeapon(*PStats, IsPrimary()))
+        Electricity::CheckForElectricChain(*PStats, *defender, IsPrimary(), hitWhipTip);
     return true;
 }
 

@@ -30,6 +30,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnStep() override;
     void OnTriggerEnter(const Contact& contact) override;
 
     bool HitEnemy(const Collider& other, bool hitWhipTip);
@@ -41,6 +42,8 @@ private:
     bool m_IsPrimary = true;
     Ref<PlayerOtherData> POtherData;
     Ref<PlayerStatsEquips> PStats;
+    /// What this swing has struck: a blade that leaves a foe and comes back in strikes it once.
+    std::vector<Ref<Object>> StruckThisSwing;
 };
 
 }  // namespace vh

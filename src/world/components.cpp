@@ -12,12 +12,15 @@
 #include "world/drops/item_upgrades.h"
 #include "world/drums/drum_kit.h"
 #include "world/effects/turn_color.h"
+#include "world/encyclopedia/vorupedia_menu.h"
 #include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
 #include "world/interaction/dialogue_triggers.h"
 #include "world/interaction/interaction.h"
 #include "world/interaction/npc_animator_controller.h"
 #include "world/interaction/story_flag_objects.h"
+#include "world/mechanisms/garbage_dump_gate.h"
+#include "world/missions/mission_panel.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -31,6 +34,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<CameraTweenIn>();
     registry.Add<CarryOverMusicLoop>();
     registry.Add<ChangeMusicOnTrigger>();
+    registry.Add<ClimbSpot>();
     registry.Add<ConstructionHatTrigger>();
     registry.Add<DialoguePositionTrigger>();
     registry.Add<EventDisabler>();
@@ -41,7 +45,11 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<FadeMusicTrigger>();
     registry.Add<FreezableObject>();
     registry.Add<FlickerSprite>();
+    registry.Add<FreezableObject>();
+    registry.Add<GarbageDumpGate>();
+    registry.Add<Interaction>();
     registry.Add<IntroMenu>();
+    registry.Add<MissionPanel>();
     registry.Add<ItemDrop>();
     registry.Add<ItemFireUpgrades>();
     registry.Add<ItemUpgrades>();
@@ -62,6 +70,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<TalkTrigger>();
     registry.Add<TimeAndLight>();
     registry.Add<TurnColor>();
+    registry.Add<VorupediaMenu>();
 }
 
 }  // namespace vh

@@ -34,8 +34,8 @@ struct CombatFixture : BackendFixture {
     Ref<Object> MakePlayer(std::string_view name, std::string_view extra) {
         const Ref<Object> made = Game.Make(fmt::format(R"(<Object name="{}" tag="Player">
               <PlayerStatsEquips/><PlayerSpecialSkills/><PlayerOtherData/><PlayerFrontBackController/><CapsuleCollider/><Animator Machine="Swings"/>{}
-              <Object name="weapon1"><CapsuleCollider IsTrigger="true"/><WeaponOfPlayer/></Object>
-              <Object name="weapon2"><CapsuleCollider IsTrigger="true"/><WeaponOfPlayer IsPrimary="false"/></Object>
+              <Object name="weapon1"><CapsuleCollider IsTrigger="true" enabled="false"/><WeaponOfPlayer/></Object>
+              <Object name="weapon2"><CapsuleCollider IsTrigger="true" enabled="false"/><WeaponOfPlayer IsPrimary="false"/></Object>
             </Object>)",
                                                        name, extra));
         made->Get<PlayerStatsEquips>()->SetHealth(10);

@@ -3,6 +3,7 @@
 #include "combat/warrior/rage_handler.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/light.h"
+#include "player/movement/basic_walk_mover.h"
 #include "player/player_fixture.h"
 #include "support/paths.h"
 
@@ -88,6 +89,21 @@ TEST_F(Warrior, TheAuraGrowsWithTheRageSkills) {
         warrior->DestroyObject();
         Game.RunFrames();
     }
+}
+
+TEST_F(Warrior, PureRageSlowsHerOnlyWhileTheRageLasts) {
+    const Ref<Object> cid = Game.Make(R"(<Object name="Cid"><RigidBody/><CapsuleCollider/>
+        <BasicWalkMover MaxMoveVel="2"/><PlayerStatsEquips/><PlayerSpecialSkills/><WarriorController/></Object>)");
+    cid->Get<WarriorController>()->RageAura_template = Assets::Get<Template>("Rage Aura");
+    Game.RunFrames();
+    cid->Get<PlayerStatsEquips>()->SetWeapon("twig");
+    for (const char* skill : {"rage", "pure rage", "pure rage"}) Receive("skillUp", "Cid", skill);
+    const Ref<BasicWalkMover> mover = cid->Get<BasicWalkMover>();
+    EXPECT_FLOAT_EQ(mover->MaxMoveVel, 2);
+    Receive("rage", "Cid");
+    EXPECT_FLOAT_EQ(mover->MaxMoveVel, 2 * (1 - 0.2f));
+    Receive("rageEnd", "Cid");
+    EXPECT_FLOAT_EQ(mover->MaxMoveVel, 2);
 }
 
 }  // namespace

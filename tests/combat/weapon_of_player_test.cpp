@@ -4,6 +4,7 @@
 #include "core/stats/all_stats.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
@@ -74,6 +75,45 @@ TEST_F(Weapons, OnlyTheClientThatTheHitConcernsReports) {
     Game.LoadScene("Area 1");
     EXPECT_FALSE(WeaponOf(Bob, true).HitObject(*Ada->Get<CapsuleCollider>(), false)) << "The village is at peace.";
     EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(Weapons, ABladeThatComesBackIntoAFoeStrikesItOncePerSwing) {
+    std::vector<Message> sent;
+    Network()->SentDispatcher.Add(TheRun(), [&](const Message& message) { sent.push_back(message); });
+    WeaponOfPlayer& sword = WeaponOf(Ada, true);
+    const Ref<Collider> hitbox = sword.Get<Collider>();
+    Component& script = sword;
+    const auto swing = [&] {
+        hitbox->SetEnabled(true);
+        for (int pass = 0; pass < 2; ++pass) script.OnTriggerEnter({hitbox, Crab});
+        Game.RunSteps(2);
+        hitbox->SetEnabled(false);
+        Game.RunSteps(2);
+    };
+    swing();
+    swing();
+    const Message hit("dmgE", "crab7", 15.f, 10, 0, true);
+    EXPECT_EQ(sent, (std::vector{hit, hit})) << "Two swings, two hits.";
+}
+
+TEST_F(Weapons, ASwingOfTwoSwordsStrikesWithTheFirstHandThenTheSecond) {
+    const Ref<Object> cy = Game.Make(R"(<Object name="Cy" extends="Remote Player"/>)");
+    const Ref<PlayerStatsEquips> sheet = cy->Get<PlayerStatsEquips>();
+    sheet->SetWeapon("wooden sword");
+    sheet->SetWeapon2("wooden sword");
+    Game.RunFrames();
+    EXPECT_FALSE(cy->FindDeepChild("weapon2")->Get<WeaponOfPlayer>()->IsPrimary());
+    cy->Get<Animator>()->Play("Slashing");
+    // The hitboxes in the order in which they come on.
+    std::vector<std::string> blows;
+    for (int frame = 0; frame < 60; ++frame) {
+        Game.RunFrames();
+        for (const std::string hand : {"weapon1", "weapon2"}) {
+            const bool on = cy->FindDeepChild(hand)->Get<CapsuleCollider>()->IsEnabled();
+            if (on && (blows.empty() || blows.back() != hand)) blows.push_back(hand);
+        }
+    }
+    EXPECT_EQ(blows, (std::vector<std::string>{"weapon1", "weapon2"}));
 }
 
 }  // namespace

@@ -99,6 +99,15 @@ TEST_F(Social, ARequestIsShownOnceAndNotAtAllToWhoeverIgnoresTradesOrIsTrading) 
     ask();
     EXPECT_EQ(RequestsShown(AdaGame), 0u);
     EXPECT_THAT(cy.Take("tradeReqDec"), testing::ElementsAre(Message("tradeReqDec", "Ada"))) << "Answered for her.";
+
+    MainUI::TheMainUI()->TheObject()->Child("TradeMenu")->DestroyObject();
+    AdaGame.RunFrames(2);
+    ASSERT_FALSE(MainUI::TheMainUI()->TheObject()->Child("TradeMenu"));
+    ask();
+    EXPECT_THAT(cy.Take("tradeReqDec"), testing::IsEmpty());
+    EXPECT_EQ(RequestsShown(AdaGame), 1u);
+    cy.Disconnect();
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return RequestsShown(AdaGame) == 0; })) << "It leaves with the asker.";
 }
 
 TEST_F(Social, AFriendWhoLogsOnLaterIsAnnouncedAndPrivateWordsReachHim) {

@@ -73,7 +73,6 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     // characters, with those kinds and characters.
     const std::set<std::string, std::less<>> awaitingTheirContent = {"AimingCrosshairs",
                                                                      "BasicFlyMover",
-                                                                     "CopyPlayerCosmetics",
                                                                      "EnemyExplosion",
                                                                      "EnemyExplosiveProjectile",
                                                                      "EnemyFlameThrower",
@@ -90,8 +89,8 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "NPCPatrolPresser",
                                                                      "OozeAIPresser",
                                                                      "OozeHorrorAIPresser",
-                                                                     "PlayerHeadCosmetics",
                                                                      "SentryAIPresser",
+                                                                     "SkillProjectile",
                                                                      "SteelBlockAIPresser",
                                                                      "TitaniumDroidAIPresser",
                                                                      "Xantis",

@@ -9,8 +9,9 @@
 
 namespace vh {
 
-VH_DESCRIBE(WarriorController, Component, RageAura_template, NinjaSlash_asset, NinjaSlashTrailEffect_asset,
-            ActivateRage, EndRage, RoutineDoNinjaSlashDash)
+VH_DESCRIBE(WarriorController, Component, RageAura_template, ExplodingSmash_template, PoisonSmash_template,
+            LavaSplash_template, NinjaSlash_asset, NinjaSlashTrailEffect_asset, ActivateRage, CheckCreateSmashEffects,
+            EndRage, RoutineDoNinjaSlashDash)
 
 void WarriorController::OnCreate() {
     NetworkService::NewPrimaryServiceMessageDispatcher->Add(this, &WarriorController::OnMessage);

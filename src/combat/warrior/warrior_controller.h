@@ -5,6 +5,7 @@
 
 namespace vh {
 
+class DamagingExplosion;
 class Message;
 class NetworkService;
 class RageHandler;
@@ -17,6 +18,8 @@ public:
 
     /// An animation event: the local warrior asks the room for a rage.
     void ActivateRage();
+    /// An animation event of the power smash: the blasts, the poison and the lava of the smash skills learnt.
+    void CheckCreateSmashEffects();
     void EndRage();
     /// An animation event: dashes from foe to foe near the warrior and slashes each.
     Routine RoutineDoNinjaSlashDash();
@@ -26,6 +29,9 @@ public:
 
     /// Carries a `RageHandler`.
     Asset<Template> RageAura_template;
+    TemplateReference<DamagingExplosion> ExplodingSmash_template, PoisonSmash_template;
+    /// Only shows.
+    AssetReference<Template> LavaSplash_template;
     AssetReference<Template> NinjaSlash_asset, NinjaSlashTrailEffect_asset;
     Ref<RageHandler> ActiveAura;
 
@@ -35,6 +41,8 @@ private:
     void OnLateFrame() override;
 
     void StartRage();
+    /// One blast after another, spread before the warrior.
+    Routine RoutineExplodingSmash();
     std::vector<Ref<Object>> FindSlashedFoes(bool pvp) const;
     /// What one slash sends on this client, if anything.
     void ReportSlash(Object& foe, bool pvp, bool primary, const Ref<NetworkService>& service) const;

@@ -23,5 +23,6 @@ void AddRankings(World& world);
 void AddStoryFlags(World& world);
 void AddTrades(World& world);
 void AddVitals(World& world);
+void AddWorldObjects(World& world);
 
 }  // namespace vh::server

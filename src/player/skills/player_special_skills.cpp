@@ -5,6 +5,7 @@
 
 #include "backend/database/database_object.h"
 #include "backend/message.h"
+#include "combat/warrior/warrior_controller.h"
 #include "core/stats/all_skills.h"
 #include "core/stats/all_stats.h"
 #include "engine/animation/animator.h"
@@ -129,6 +130,8 @@ void PlayerSpecialSkills::SetMaxMoveSpeed() {
     float factor = 1;
     if (PStats->PrimaryWeaponClassType() == ClassType::Warrior) {
         factor += GetSkillVal2Output("stone man") + GetSkillVal2Output("brick man") + GetSkillVal2Output("fitness");
+        const Ref<WarriorController> warrior = Get<WarriorController>();
+        if (warrior && warrior->InRage()) factor += GetSkillVal2Output("pure rage");
     }
     mover->MaxMoveVel = OriginalMaxMoveVel * factor;
 }

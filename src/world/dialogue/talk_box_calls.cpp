@@ -3,6 +3,8 @@
 #include <variant>
 
 #include "core/init_convention.h"
+#include "core/numbers_extensions.h"
+#include "core/stats/all_stats.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline_player.h"
 #include "engine/audio/audio_source.h"
@@ -13,8 +15,11 @@
 #include "engine/ui/ui_image.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/items/item_menu.h"
+#include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 #include "world/dialogue/npc_chat_box.h"
+#include "world/mechanisms/garbage_dump_gate.h"
 #include "world/missions/mission_validator.h"
 #include "world/sound/carry_over_music_loop.h"
 
@@ -27,6 +32,7 @@ constexpr float MusicVolumePerFrame = 0.005f;
 constexpr float BlackOutFadePerFrame = 0.00833f;
 constexpr std::string_view BlackOverlayName = "black overlay";
 constexpr std::string_view MemberIdCard = "member id card";
+constexpr std::uint32_t DonationScanLimit = 1000;
 
 using PlainAction = void (TalkBoxCalls::*)();
 using ListAction = void (TalkBoxCalls::*)(const TalkBoxCalls::Parameters&);
@@ -38,6 +44,7 @@ struct NamedAction {
 
 /// Every action that a dialogue tree may name, in the order of the class.
 const NamedAction Actions[] = {
+    {"CreateSellMenu", &TalkBoxCalls::CreateSellMenu},
     {"PlayFatefulInsightMusic", &TalkBoxCalls::PlayFatefulInsightMusic},
     {"PlaySadMusic", &TalkBoxCalls::PlaySadMusic},
     {"PlayFinalBossMusic", &TalkBoxCalls::PlayFinalBossMusic},
@@ -57,6 +64,8 @@ const NamedAction Actions[] = {
     {"PlayFart1Sound", &TalkBoxCalls::PlayFart1Sound},
     {"PlayFart2Sound", &TalkBoxCalls::PlayFart2Sound},
     {"PlayFart3Sound", &TalkBoxCalls::PlayFart3Sound},
+    {"ShowDonationDroneDrops", &TalkBoxCalls::ShowDonationDroneDrops},
+    {"RaiseDumpGate", &TalkBoxCalls::RaiseDumpGate},
 };
 
 const NamedAction* FindAction(std::string_view name) {
@@ -102,9 +111,9 @@ bool ReadsAsTrue(std::string_view text) { return ToLower(Trim(text)) == "true"; 
 
 }  // namespace
 
-VH_DESCRIBE_STRUCT(TalkBoxCalls, MissionAlertText_asset, FatefulInsight_music, Sad_music, FinalBoss_music,
-                   Hometown_music, Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound, Burp_sound, Fart1_sound,
-                   Fart2_sound, Fart3_sound, SideMissionStart_sound, SideMissionComplete_sound)
+VH_DESCRIBE_STRUCT(TalkBoxCalls, ItemMenu_asset, MissionAlertText_asset, FatefulInsight_music, Sad_music,
+                   FinalBoss_music, Hometown_music, Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound,
+                   Burp_sound, Fart1_sound, Fart2_sound, Fart3_sound, SideMissionStart_sound, SideMissionComplete_sound)
 
 void TalkBoxCalls::Init(Ref<PlayerStatsEquips> pStats) {
     if (std::exchange(InitCalled, true)) throw AlreadyInitializedException();
@@ -126,6 +135,48 @@ void TalkBoxCalls::Perform(std::string_view name, const Parameters* params) {
         if (!params) throw GameError("The action {} of the dialogue needs parameters.", name);
         (this->*std::get<ListAction>(action->Call))(*params);
     }
+}
+
+void TalkBoxCalls::CreateSellMenu() {
+    const Ref<MainUI> mainUI = MainUI::TheMainUI();
+    if (!mainUI || !PStats) return;
+    // The window belongs to the interface, which outlives this box.
+    InstantiateAsync(mainUI.Pointer(), ItemMenu_asset, Placement(mainUI->TheObject()),
+                     [player = PStats](Ref<ItemMenu> menu) { menu->Init(player, ItemMenu::ItemMenuMode::SELL); });
+}
+
+void TalkBoxCalls::ShowDonationDroneDrops() {
+    const Ref<NPCChatBox> box = NPCChatBox::FindOpen();
+    if (!box) return;
+    box->DisplayCustomText("Give me a minute...");
+    const Ref<NetworkService> service = NetworkService::PrimaryService();
+    if (!service || !service->TheClient()) return box->DestroyObject();
+    // Owned by the box: a reply that comes after it closed has nobody to tell.
+    service->TheClient()->Database.LoadRange(
+        "DonationItems", {}, {"i"}, DonationScanLimit,
+        {box.Pointer(), [box](const DatabaseRows& rows) { box->DisplayCustomText(DescribeDonationDrops(rows)); }},
+        {box.Pointer(), [box](const BackendException&) { box->DestroyObject(); }});
+}
+
+std::string TalkBoxCalls::DescribeDonationDrops(const DatabaseRows& rows) {
+    std::uint64_t worth = 0;
+    std::uint32_t runesAndStones = 0;
+    for (const DatabaseObject& row : rows) {
+        const std::string item = row.GetString("i", "");
+        if (const ItemStat* stats = AllStats::GetItemStats(ItemStat::StripUpgradesFromType(item))) {
+            worth += stats->Worth();
+        }
+        const bool material = item.find(" rune") != std::string::npos || item.find(" stone") != std::string::npos;
+        if (material && item.find("stage ") != std::string::npos) ++runesAndStones;
+    }
+    return fmt::format(
+        "Total monetary value of all upcoming item drops are {}.  There are also {} runes and stones "
+        "scheduled to drop.",
+        ToCommaString(worth), runesAndStones);
+}
+
+void TalkBoxCalls::RaiseDumpGate() {
+    if (const Ref<GarbageDumpGate> gate = Object::FindOfType<GarbageDumpGate>()) gate->RaiseAndLower();
 }
 
 void TalkBoxCalls::PlayMusic(const Asset<Sound>& clip) {

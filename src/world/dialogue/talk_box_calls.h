@@ -4,12 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/database/database.h"
 #include "core/asset_loader_extensions.h"
 #include "engine/audio/sound.h"
 #include "engine/base/ref.h"
 
 namespace vh {
 
+class ItemMenu;
 class NPCChatBox;
 class PlayerStatsEquips;
 
@@ -27,6 +29,7 @@ public:
     void Perform(std::string_view name, const Parameters* params);
 
     // The actions.
+    void CreateSellMenu();
     void PlayFatefulInsightMusic() { PlayMusic(FatefulInsight_music); }
     void PlaySadMusic() { PlayMusic(Sad_music); }
     void PlayFinalBossMusic() { PlayMusic(FinalBoss_music); }
@@ -48,9 +51,16 @@ public:
     void PlayFart1Sound() { PlayOnMainUI(Fart1_sound); }
     void PlayFart2Sound() { PlayOnMainUI(Fart2_sound); }
     void PlayFart3Sound() { PlayOnMainUI(Fart3_sound); }
+    /// Tells, in the open box, what the donation drone is due to drop.
+    void ShowDonationDroneDrops();
+    void RaiseDumpGate();
+
+    /// What the custom text of `ShowDonationDroneDrops` says of the scheduled drops.
+    static std::string DescribeDonationDrops(const DatabaseRows& rows);
 
     void Describe(Members& members);
 
+    TemplateReference<ItemMenu> ItemMenu_asset;
     TemplateReference<> MissionAlertText_asset;
     Asset<Sound> FatefulInsight_music, Sad_music, FinalBoss_music, Hometown_music;
     Asset<Sound> Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound, Burp_sound, Fart1_sound, Fart2_sound,

@@ -1,6 +1,8 @@
 #include "world/dialogue/talk_box_calls.h"
 
 #include "core/init_convention.h"
+#include "core/numbers_extensions.h"
+#include "core/stats/all_stats.h"
 #include "engine/scene/template.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
@@ -9,6 +11,8 @@
 #include "support/heard_sounds.h"
 #include "support/scripted_server.h"
 #include "support/test_server.h"
+#include "world/dialogue/npc_chat_box.h"
+#include "world/mechanisms/garbage_dump_gate.h"
 
 namespace vh::test {
 namespace {
@@ -19,6 +23,7 @@ using testing::ElementsAre;
 /// Ada, signed in to area 1 with her stored data loaded, and the actions of a box she talks in.
 struct TalkBoxCallsTest : testing::Test {
     TalkBoxCallsTest() {
+        AllStats::LoadNow();
         Server.AddCharacter("Ada");
         Server.Serve(Game);
         const Ref<Object> ada = Game.Make(R"(<Object name="Ada" extends="Local Session">
@@ -85,6 +90,40 @@ TEST_F(TalkBoxCallsTest, StartingOneFactoryCardsAndWrongParameters) {
     EXPECT_THROW(Calls.ChangeTalkBoxHeader({"Ann", "Bo"}), GameError);
     EXPECT_THROW(Calls.Perform("Nothing", nullptr), GameError);
     EXPECT_THROW(Calls.Init(Player), AlreadyInitializedException);
+}
+
+TEST_F(TalkBoxCallsTest, TheDonationDroneDropsAreSummedInTheOpenBox) {
+    Server.WriteRow("DonationItems", "drop 1", {{"i", "stage 2 fire rune_c12"}});
+    Server.WriteRow("DonationItems", "drop 2", {{"i", "leather cap"}});
+    Server.WriteRow("DonationItems", "drop 3", {{"i", "fire stone collection"}});
+    const Ref<NPCChatBox> box =
+        Instantiate("NPCChatMenu", Placement(MainUI::TheMainUI()->TheObject()))->Require<NPCChatBox>();
+    box->Init(Player, "Lotte");
+    Calls.ShowDonationDroneDrops();
+    EXPECT_EQ(box->Words(), "Give me a minute...");
+    ASSERT_TRUE(Game.WaitUntil([&] { return box->Words() != "Give me a minute..."; }));
+    const std::uint32_t worth =
+        AllStats::GetItemStats("stage 2 fire rune")->Worth() + AllStats::GetItemStats("leather cap")->Worth();
+    EXPECT_EQ(box->Words(), "Total monetary value of all upcoming item drops are " + ToCommaString(worth) +
+                                ".  There are also 1 runes and stones scheduled to drop.");
+    EXPECT_EQ(box->DialogueID(), NPCChatBox::CustomTextID);
+}
+
+TEST_F(TalkBoxCallsTest, TheDumpGateTipsOpenHoldsAndFallsShut) {
+    const auto gate = Game.Make(R"(<Object name="dump gate"><GarbageDumpGate/></Object>)")->Require<GarbageDumpGate>();
+    Calls.RaiseDumpGate();
+    EXPECT_TRUE(gate->GateMoving());
+    Game.RunSeconds(0.5);
+    Calls.RaiseDumpGate();
+    Game.RunSeconds(0.6);
+    EXPECT_NEAR(gate->LocalAngles().z, GarbageDumpGate::TipDegrees, 0.01);
+    Game.RunSeconds(1.8);
+    EXPECT_NEAR(gate->LocalAngles().z, GarbageDumpGate::TipDegrees, 0.01) << "held open";
+    Game.RunSeconds(1.3);
+    EXPECT_NEAR(gate->LocalAngles().z, 0, 0.01);
+    EXPECT_FALSE(gate->GateMoving()) << "a press while it moved did not start it again";
+    Game.RunSeconds(1);
+    EXPECT_NEAR(gate->LocalAngles().z, 0, 0.01);
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "enemies/display/health_bar.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_info.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "session/network_service.h"
+#include "support/test_server.h"
+#include "world/camera/camera_follow_object.h"
+
+namespace vh::test {
+namespace {
+
+/// A warrior in the enemies' proving grounds, against the real local server.
+struct ProvingGrounds : testing::Test {
+    ProvingGrounds() {
+        setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
+        Server.AddCharacter("Ada");
+        Server.Teach("Ada", "power smash");
+        Server.Teach("Ada", "exploding smash", 3);
+        Server.Teach("Ada", "ninja slash");
+        Server.Serve(Game);
+        Game.LoadScene("Assets/Scenes/area90");
+        Player = Game.Make(R"(<Object name="Ada" extends="Local Player" position="-6 1.5 6"><DirectStart/></Object>)");
+        Player->KeepAcrossScenes();
+        EXPECT_TRUE(Game.WaitUntil([] { return NetworkService::IsPrimaryConnected(); }));
+        Camera::Main()->Get<CameraFollowObject>()->SetTarget(Player);
+    }
+    ~ProvingGrounds() override { unsetenv("VORUNHALE_PASSWORD"); }
+
+    /// The first living enemy of a kind, once the room has sent it.
+    Ref<EnemyInfo> FirstOfKind(std::string_view kind) {
+        Ref<EnemyInfo> found;
+        EXPECT_TRUE(Game.WaitUntil([&] {
+            for (const Ref<vh::Enemy>& enemy : vh::Enemy::AllEnemies()) {
+                const Ref<EnemyInfo> info = enemy->Get<EnemyInfo>();
+                if (info && info->EnemyType() == kind && info->CurrentHP() > 0) found = info;
+            }
+            return static_cast<bool>(found);
+        }));
+        return found;
+    }
+
+    /// Holds it in place beside her, so that each blow finds it where it was, in a corner away from the other kinds.
+    void StandBeside(const Ref<EnemyInfo>& enemy) {
+        enemy->Get<RigidBody>()->IsKinematic = true;
+        enemy->SetPosition({-12, 1.3f, 3});
+        Player->SetPosition(enemy->Position() + Vec3(-0.75f, 0.2f, 0));
+        Game.RunSeconds(0.5);
+    }
+    /// Each hit reported on the enemy, by the attack named in it ("" for a plain blow).
+    std::vector<std::string> ReportedHits(const std::string& enemy) const {
+        std::vector<std::string> hits;
+        for (const Message& report : Server.Received("dmgE", "Ada")) {
+            if (report.GetString(0) == enemy) hits.push_back(report.GetString(5, ""));
+        }
+        return hits;
+    }
+
+    TestServer Server;
+    TestGame Game;
+    Ref<Object> Player;
+};
+
+TEST_F(ProvingGrounds, AWarriorsSwingHurtsTheEnemyThatItStrikes) {
+    const Ref<EnemyInfo> crab = FirstOfKind("crab");
+    ASSERT_TRUE(crab);
+    const std::int32_t fullHealth = crab->CurrentHP();
+    const Ref<Object> bar = crab->FindInChildren<HealthBar>()->Child(0);
+    const float fullBar = bar->Scale().x;
+    StandBeside(crab);
+
+    for (int swing = 0; swing < 6 && Server.Received("dmgE").empty(); ++swing) {
+        Game.Tap(Control::C);
+        Game.RunSeconds(0.5);
+    }
+    const std::vector<Message> reports = Server.Received("dmgE", "Ada");
+    ASSERT_FALSE(reports.empty()) << "The swing never reached the crab.";
+    EXPECT_EQ(reports.front(), Message("dmgE", crab->Name(), 15.f, 10, 0, true));
+    ASSERT_TRUE(Game.WaitUntil([&] { return !crab || crab->CurrentHP() < fullHealth; }));
+    if (crab) EXPECT_LT(bar->Scale().x, fullBar) << "Its health bar shows the wound.";
+    Game.Tap(Control::C);
+    Game.RunSeconds(0.15);
+    Game.Screenshot(BuildFolder() / "warrior_strikes_crab.png");
+}
+
+TEST_F(ProvingGrounds, APowerSmashBurstsIntoBlastsThatHurtToo) {
+    const Ref<EnemyInfo> dillo = FirstOfKind("armed dillo");
+    ASSERT_TRUE(dillo);
+    StandBeside(dillo);
+    const std::string name = dillo->Name();
+    Player->Get<Animator>()->Play("Power Smash");
+    ASSERT_TRUE(Game.WaitUntil([] { return static_cast<bool>(Object::Find("Exploding Smash(Clone)")); }));
+    Game.RunSeconds(0.15);
+    Game.Screenshot(BuildFolder() / "warrior_power_smash.png");
+    ASSERT_TRUE(Game.WaitUntil([&] {
+        const std::vector<std::string> hits = ReportedHits(name);
+        return std::count(hits.begin(), hits.end(), "power smash") == 1 &&
+               std::count(hits.begin(), hits.end(), "exploding smash") >= 1;
+    })) << name
+        << ": " << testing::PrintToString(Server.Received("dmgE"));
+}
+
+TEST_F(ProvingGrounds, ANinjaSlashCutsTheFoesAroundHerWhileSheStaysPut) {
+    const Ref<EnemyInfo> roach = FirstOfKind("gal roach");
+    ASSERT_TRUE(roach);
+    StandBeside(roach);
+    const Vec3 stand = Player->Position();
+    Player->Get<Animator>()->Play("Ninja Slashing");
+    ASSERT_TRUE(Game.WaitUntil([] { return static_cast<bool>(Object::Find("Ninja Slash(Clone)")); }));
+    Game.RunSeconds(0.05);
+    Game.Screenshot(BuildFolder() / "warrior_ninja_slash.png");
+    ASSERT_TRUE(Game.WaitUntil([&] {
+        const std::vector<std::string> hits = ReportedHits(roach->Name());
+        return std::count(hits.begin(), hits.end(), "ninja slash") == 1;
+    })) << testing::PrintToString(Server.Received("dmgE"));
+    EXPECT_LT(Distance(Player->Position(), stand), 0.3f);
+}
+
+}  // namespace
+}  // namespace vh::test
