@@ -57,7 +57,9 @@ struct Arrows : CombatFixture {
 
 TEST_F(Arrows, EachHitIsReportedWithItsOwnWireTypes) {
     Ada->SetScaleX(-1);
-    Touch(Shoot("Bullet", Ada), Crab);
+    const Ref<ArrowBullet> first = Shoot("Bullet", Ada);
+    Touch(first, Crab);
+    Touch(first, Other->Get<Collider>());
     Ada->SetScaleX(1);
     Touch(Shoot("Bullet", Ada, "coin shot"), Crab);
     const Ref<ArrowBullet> arrow = Shoot("Arrow", Bob);
@@ -69,7 +71,7 @@ TEST_F(Arrows, EachHitIsReportedWithItsOwnWireTypes) {
     EXPECT_EQ(Sent, (std::vector{Message("dmgE", "crab7", 3.f, 2, 0, true),
                                  Message("dmgE", "crab7", -3.f, 2, 0, true, "coin shot"),
                                  Message("dmgP", "Bob", false, 1 + 5 * f.z, 0, 2 - 5 * f.x, "Player", true)}))
-        << "The knock-back of an arrow is against the shooter's facing, unlike a blow's.";
+        << "The knock-back of an arrow is against the shooter's facing, unlike a blow's; a shot ends on its first foe.";
     EXPECT_FALSE(arrow) << "It ends on the player it hurt.";
 }
 

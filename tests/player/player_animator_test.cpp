@@ -8,6 +8,7 @@
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "support/test_game.h"
+#include "world/drops/item_upgrades.h"
 
 namespace vh::test {
 namespace {
@@ -138,6 +139,27 @@ TEST_F(PlayerAnimation, AnAttackPressOnSomeoneToTalkToDoesNotSwing) {
         EXPECT_TRUE(TheAnimator().GetBool("attackHeldDown")) << over.x;
         Presser().Attack(false);
     }
+}
+
+TEST_F(PlayerAnimation, UpgradesShowOnThePartsThatDrawTheirItems) {
+    player->Require<PlayerAnimatorController>()->Weapon1 = player->FindDeepChild("weapon1");
+    PlayerStatsEquips& stats = *player->Require<PlayerStatsEquips>();
+    const auto upgradesOf = [&](std::string_view part) { return player->FindDeepChild(part)->Require<ItemUpgrades>(); };
+    stats.SetWeapon("iron sword_s1");
+    stats.SetShirt("iron armor_p3");
+    stats.SetPants("linen pants_i1");
+    game.RunFrames();
+    EXPECT_TRUE(upgradesOf("weapon1")->SharpenedEffect);
+    EXPECT_TRUE(upgradesOf("torso")->ArmorPoisonEffect);
+    EXPECT_TRUE(upgradesOf("left leg")->ArmorIceEffect);
+    EXPECT_FALSE(upgradesOf("right foot")->ArmorIceEffect);
+
+    stats.SetWeapon("iron sword");
+    stats.SetShirt("none");
+    game.RunFrames();
+    EXPECT_FALSE(upgradesOf("weapon1")->SharpenedEffect);
+    EXPECT_FALSE(upgradesOf("torso")->ArmorPoisonEffect);
+    EXPECT_TRUE(upgradesOf("left leg")->ArmorIceEffect);
 }
 
 TEST_F(PlayerAnimation, TheLocalPlayersDancesAreBought) {

@@ -32,6 +32,8 @@ struct VillageMotion : testing::Test {
         Ada = PlayerStatsEquips::Player1();
     }
 
+    /// The camera follows loosely, so a close look puts it right on her.
+    void LookCloselyAtAda() const { Camera::Main()->SetPosition(Ada->DrawPosition() + Vec3(0, 0.6f, 0)); }
     Animator& Machine() const { return *Ada->Require<Animator>(); }
     Vec3 Where() const { return Ada->Position(); }
     bool Climbs() const { return Machine().GetBool("climb"); }
@@ -55,6 +57,18 @@ TEST_F(VillageMotion, TheLookoutLadderIsClimbedWithTheKeys) {
     EXPECT_TRUE(Machine().IsInState("Climbing"));
     EXPECT_EQ(Ada->Require<PlayerFrontBackController>()->FacingDir(), PlayerFrontBackController::FacingDirection::Back);
     Game.Screenshot(BuildFolder() / "village_climbing.png");
+
+    // Let go of the key halfway up, and he holds on.
+    Game.Release(Control::W);
+    const float size = Camera::Main()->Size;
+    Camera::Main()->Size = 1.6f;
+    LookCloselyAtAda();
+    Game.RunSeconds(1.5);
+    EXPECT_TRUE(Climbs());
+    EXPECT_TRUE(Machine().IsInState("Clinging"));
+    Game.Screenshot(BuildFolder() / "village_climbing_near.png");
+    Camera::Main()->Size = size;
+    Game.Press(Control::W);
 
     ASSERT_TRUE(Game.RunUntil([&] { return !Climbs(); }, 3));
     Game.RunSeconds(0.4);
@@ -80,6 +94,7 @@ TEST_F(VillageMotion, APlayerBlinks) {
     const auto shut = [&] { return eyes->Sprite && eyes->Sprite->Name() == "closed eyes"; };
     ASSERT_TRUE(Game.RunUntil(shut, 10));
     Camera::Main()->Size = 1.2f;
+    LookCloselyAtAda();
     Game.RunFrames();
     ASSERT_TRUE(Game.RunUntil(shut, 10));
     Game.Screenshot(BuildFolder() / "village_blink.png");
@@ -99,6 +114,13 @@ TEST_F(VillageMotion, ADrummerPlaysOnTheSquareAndStopsWhenHurt) {
     Game.Tap(Control::C);
     Game.RunFrames(4);
     Game.Screenshot(BuildFolder() / "village_drums.png");
+    const float size = Camera::Main()->Size;
+    Camera::Main()->Size = 1.4f;
+    LookCloselyAtAda();
+    Game.Tap(Control::N);
+    Game.RunFrames(3);
+    Game.Screenshot(BuildFolder() / "village_drums_near.png");
+    Camera::Main()->Size = size;
 
     // The drummer's own client asks the room to take his kit down when he is hurt, and the room's word does it.
     Server.With("Ada", [](server::Player& ada) { server::Damage(ada, 1); });

@@ -41,6 +41,17 @@ struct ProvingGrounds : testing::Test {
         return found;
     }
 
+    /// Swings until one blow has reached the room, and tells whether one did.
+    bool SwingUntilAHit() {
+        for (int swing = 0; swing < 6; ++swing) {
+            Game.MakeCurrent();
+            Game.Tap(Control::C);
+            Game.RunSeconds(0.5);
+            if (!Server.Received("dmgE", "Ada").empty()) return true;
+        }
+        return false;
+    }
+
     /// Holds it in place beside her, so that each blow finds it where it was, in a corner away from the other kinds.
     void StandBeside(const Ref<EnemyInfo>& enemy) {
         enemy->Get<RigidBody>()->IsKinematic = true;
@@ -70,12 +81,8 @@ TEST_F(ProvingGrounds, AWarriorsSwingHurtsTheEnemyThatItStrikes) {
     const float fullBar = bar->Scale().x;
     StandBeside(crab);
 
-    for (int swing = 0; swing < 6 && Server.Received("dmgE").empty(); ++swing) {
-        Game.Tap(Control::C);
-        Game.RunSeconds(0.5);
-    }
+    ASSERT_TRUE(SwingUntilAHit()) << "The swing never reached the crab.";
     const std::vector<Message> reports = Server.Received("dmgE", "Ada");
-    ASSERT_FALSE(reports.empty()) << "The swing never reached the crab.";
     EXPECT_EQ(reports.front(), Message("dmgE", crab->Name(), 15.f, 10, 0, true));
     ASSERT_TRUE(Game.WaitUntil([&] { return !crab || crab->CurrentHP() < fullHealth; }));
     if (crab) EXPECT_LT(bar->Scale().x, fullBar) << "Its health bar shows the wound.";
@@ -115,6 +122,36 @@ TEST_F(ProvingGrounds, ANinjaSlashCutsTheFoesAroundHerWhileSheStaysPut) {
         return std::count(hits.begin(), hits.end(), "ninja slash") == 1;
     })) << testing::PrintToString(Server.Received("dmgE"));
     EXPECT_LT(Distance(Player->Position(), stand), 0.3f);
+}
+
+TEST_F(ProvingGrounds, AnotherPlayerSeesTheSameWoundsAndReportsNoneOfThem) {
+    Server.AddCharacter("Bob");
+    TestGame bobs;
+    Server.Serve(bobs);
+    bobs.MakeCurrent();
+    bobs.LoadScene("Assets/Scenes/area90");
+    bobs.Make(R"(<Object name="Bob" extends="Local Player" position="-11 1.5 5"><DirectStart/></Object>)")
+        ->KeepAcrossScenes();
+    ASSERT_TRUE(bobs.WaitUntil([] { return NetworkService::IsPrimaryConnected(); }));
+
+    Game.MakeCurrent();
+    const Ref<EnemyInfo> crab = FirstOfKind("crab");
+    ASSERT_TRUE(crab);
+    const std::string name = crab->Name();
+    StandBeside(crab);
+    ASSERT_TRUE(SwingUntilAHit());
+    const auto healthIn = [&](TestGame& game) {
+        game.MakeCurrent();
+        const Ref<Object> enemy = Object::Find(name);
+        return enemy ? enemy->Get<EnemyInfo>()->CurrentHP() : 0;
+    };
+    ASSERT_TRUE(Game.WaitUntil([&] {
+        const std::int32_t adas = healthIn(Game);
+        return adas < static_cast<std::int32_t>(crab->TotalHP()) && adas == healthIn(bobs);
+    }));
+    EXPECT_TRUE(Server.Received("dmgE", "Bob").empty()) << "Bob's client runs Ada's blows but leaves them to hers.";
+    bobs.MakeCurrent();
+    bobs.Screenshot(BuildFolder() / "warrior_seen_by_another.png");
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ void ArrowBullet::OnFrame() {
 }
 
 void ArrowBullet::OnTriggerEnter(const Contact& contact) {
-    if (!m_PlayerCreatedFrom || !contact.Other) return;
+    // Once a hit has ended it, it touches nothing more in that step.
+    if (!m_PlayerCreatedFrom || !contact.Other || IsBeingDestroyed()) return;
     const Collider& other = *contact.Other;
     const bool hit = other.HasTag("Enemy")    ? !other.IsTrigger() && HitEnemy(other)
                      : other.HasTag("Player") ? HitPlayer(other)

@@ -58,21 +58,6 @@ constexpr float DRUM_KIT_DEPTH = 1.48f;
 
 bool IsIn(const AnimatorState& state, std::span<const std::string_view> names) { return state.IsAnyOf(names); }
 
-/// The upgrades of what a player wears glow on the pieces of the doll that show them, found by their places in it.
-void ShowUpgrades(const PlayerStatsEquips& sheet) {
-    const std::pair<std::string_view, const std::string&> worn[] = {
-        {"left arm/weapon1", sheet.Weapon()},  {"right arm/weapon2", sheet.Weapon2()},
-        {"head/helmet", sheet.Helmet()},       {"torso", sheet.Shirt()},
-        {"left leg", sheet.Pants()},           {"right leg/right foot", sheet.Boots()},
-        {"torso/accessory", sheet.Accessory()}};
-    for (const auto& [place, item] : worn) {
-        const Ref<Object> piece = sheet.Child(place);
-        if (const Ref<ItemUpgrades> upgrades = piece ? piece->Get<ItemUpgrades>() : nullptr) {
-            upgrades->UpdateEffect(item, true);
-        }
-    }
-}
-
 }  // namespace
 
 VH_DESCRIBE(PlayerAnimatorController, Component, LandedOnGroundEffect_asset, DrumKit_asset, Weapon1, WhipTarget,
@@ -170,7 +155,18 @@ void PlayerAnimatorController::ApplyEquipment() {
     TheAnimator->SetBool("isUsingMagicWeapon", primary == ClassType::Wizard);
     TheAnimator->SetBool("isUsingWhip", primary == ClassType::WhipMaster);
     TheAnimator->SetBool("isUsingShield", shield);
-    ShowUpgrades(*PStats);
+
+    // What each piece's upgrades show on the part of the doll that draws it.
+    const auto showUpgrades = [](const Ref<Object>& part, const std::string& item) {
+        if (const auto upgrades = part ? part->Get<ItemUpgrades>() : nullptr) upgrades->UpdateEffect(item, true);
+    };
+    showUpgrades(Weapon1, PStats->Weapon());
+    showUpgrades(FindDeepChild("weapon2"), PStats->Weapon2());
+    showUpgrades(FindDeepChild("helmet"), PStats->Helmet());
+    showUpgrades(FindDeepChild("torso"), PStats->Shirt());
+    showUpgrades(FindDeepChild("left leg"), PStats->Pants());
+    showUpgrades(FindDeepChild("right foot"), PStats->Boots());
+    showUpgrades(FindDeepChild("accessory"), PStats->Accessory());
 }
 
 // Each physics step.
