@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/input_field.h"
 #include "player/stats/player_stats_equips.h"
 #include "screens/chat/chat_handler.h"
@@ -50,6 +51,10 @@ TEST_F(Village, TwoPlayersMeetWalkEmoteTalkAndPart) {
     ASSERT_TRUE(AdaGame.WaitUntil([&] { return Sees(AdaGame, "Bob") && Sees(BobGame, "Ada"); }));
     AdaGame.MakeCurrent();
     EXPECT_TRUE(MessageHandler::PrimaryMessageHandler()->IsMasterClient());
+    // The villagers started with the scene, before the pictures of their clothes had come.
+    const Ref<SpriteRenderer> jersey = Object::Find("NPC_Coach Bix")->FindDeepChild("torso")->Get<SpriteRenderer>();
+    ASSERT_TRUE(jersey->Sprite);
+    EXPECT_EQ(jersey->Sprite->Name(), "baseball jersey");
     const float bobWasAt = PlayerStatsEquips::FindPlayer("Bob")->Position().x;
 
     BobGame.MakeCurrent();

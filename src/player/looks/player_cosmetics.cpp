@@ -36,8 +36,8 @@ void PlayerCosmetics::OnCreate() {
     originalFeetSpriteName = SpriteName(LeftFoot_sprite);
 }
 
-void PlayerCosmetics::OnStart() {
-    PlayerHeadCosmetics::OnStart();
+void PlayerCosmetics::Dress() {
+    PlayerHeadCosmetics::Dress();
     SetWeapon(m_Weapon);
     SetWeapon2(m_Weapon2);
     SetShirt(m_Shirt);

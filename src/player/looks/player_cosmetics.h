@@ -52,7 +52,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
+    void Dress() override;
     void DrawSkin() override;
 
     std::string m_Weapon = "none", m_Weapon2 = "none", m_Shirt = "none", m_Pants = "none", m_Boots = "none",

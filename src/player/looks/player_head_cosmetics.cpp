@@ -20,6 +20,12 @@ VH_DESCRIBE(PlayerHeadCosmetics, Component, CanChangeColors, Helmet_sprite, Hair
             m_SkinColor)
 
 void PlayerHeadCosmetics::OnStart() {
+    // A doll that a scene places may start before the game's required assets, which hold its pictures, are in.
+    if (Main::RequiredAssetsLoaded()) return Dress();
+    Main::RequiredAssetsLoadedDispatcher->Add(this, &PlayerHeadCosmetics::Dress);
+}
+
+void PlayerHeadCosmetics::Dress() {
     SetHelmet(m_Helmet);
     SetEyes(m_Eyes);
     SetHeadType(m_HeadType);

@@ -51,8 +51,11 @@ public:
     bool CanChangeColors = true;
 
 protected:
-    /// Shows the looks that the fields hold, for dolls whose looks come from content.
+    /// Shows the looks that the fields hold, for dolls whose looks come from content, as soon as the equipment
+    /// pictures are in.
     void OnStart() override;
+    /// Shows every part as the fields say.
+    virtual void Dress();
     /// The tint of bare skin for the stored skin colour.
     Color SkinTint() const;
     /// Shows an equipment sprite on a renderer that the template may lack.
