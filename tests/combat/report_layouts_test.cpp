@@ -1,5 +1,5 @@
-// Every report that the attacks of the players send, held to the wire type of each value: the room server reads some
-// numbers as integers and others as floats, by sender, so the mix is part of each layout.
+// Every report that the attacks of the players and of the enemies send, held to the wire type of each value: the room
+// server reads some numbers as integers and others as floats, by sender, so the mix is part of each layout.
 #include <functional>
 
 #include "combat/combat_fixture.h"
@@ -8,9 +8,15 @@
 #include "combat/projectiles/arrow_bullet.h"
 #include "combat/projectiles/skill_projectile.h"
 #include "combat/warrior/warrior_controller.h"
-#include "enemies/attacks/enemy_report.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
+#include "enemies/melee/claystone.h"
+#include "enemies/melee/crab.h"
+#include "enemies/melee/diamondback_hunter.h"
+#include "enemies/melee/feral_beast.h"
+#include "enemies/melee/gal_roach.h"
+#include "enemies/melee/great_frog.h"
+#include "enemies/melee/logon.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/physics/contact.h"
@@ -22,7 +28,7 @@ namespace vh::test {
 namespace {
 
 using Type = Message::MessageDataType;
-constexpr Type S = Type::STRING, I = Type::INT, F = Type::FLOAT, B = Type::BOOL, U16 = Type::USHORT;
+constexpr Type S = Type::STRING, I = Type::INT, F = Type::FLOAT, B = Type::BOOL, U16 = Type::USHORT, BY = Type::BYTE;
 
 /// Ada plays at this client, in a fighting area: she reports her own hits on enemies, and Bob's on her.
 struct ReportLayouts : CombatFixture {
@@ -89,6 +95,30 @@ struct ReportLayouts : CombatFixture {
         by->SetPosition(home);
     }
 
+    /// An enemy of a kind, far from everyone, that does only what a row makes it do.
+    Ref<Object> Kind(const char* kind, float x) {
+        const Ref<Object> enemy =
+            Instantiate(std::string("Assets/World Prefabs/Enemies/") + kind, Placement(Vec3(x, 0, -60), NoRotation));
+        enemy->Get<RigidBody>()->IsKinematic = true;
+        enemy->Get<vh::Enemy>()->Init(fmt::format("{}{}", kind, x));
+        Game.RunFrames();
+        return enemy;
+    }
+    /// The enemy's own collider meets Ada's, as its script hears it.
+    Contact Meeting(const Ref<Object>& enemy) const { return {enemy->Get<Collider>(), AdasBody()}; }
+    void PlayThen(const Ref<Object>& enemy, const char* state) {
+        enemy->FindInChildren<Animator>()->Play(state);
+        Game.RunFrames();
+    }
+    /// Brings it beside Ada for `act`, and takes it away again.
+    template <class Act>
+    void Beside(const Ref<Object>& enemy, float distance, Act act) {
+        const Vec3 home = enemy->Position();
+        enemy->SetPosition(Ada->Position() + Vec3(distance, 0, 0));
+        act();
+        enemy->SetPosition(home);
+    }
+
     Ref<Object> Enemy, Near;
     std::vector<Message> Sent;
 };
@@ -151,9 +181,66 @@ TEST_F(ReportLayouts, EachReportHasTheWireTypesThatTheRoomReadsFromItsSender) {
              t.Bob->SetPosition({0, 0, 30});
          },
          {S, B, B}},
-        {"an enemy's attack",
+        {"a logon's ram",
          [](auto& t) {
-             t.Network()->Send(EnemyReport::DamageHead(*t.Enemy, false, EnemyReport::VelocityOf(t.AdasBody())));
+             const Ref<Object> logon = t.Kind("Logon", 0);
+             static_cast<Component&>(*logon->template Get<Logon>()).OnTriggerEnter(t.Meeting(logon));
+         },
+         {S, B, F, F, F, S}},
+        {"a claystone's stomp",
+         [](auto& t) {
+             const Ref<Object> clay = t.Kind("Claystone", 10);
+             static_cast<Component&>(*clay->template Get<Claystone>()).OnTriggerEnter(t.Meeting(clay));
+         },
+         {S, B, I, I, I, S}},
+        {"a crab's nip",
+         [](auto& t) {
+             const Ref<Object> crab = t.Kind("Crab", 20);
+             t.PlayThen(crab, "Attacking");
+             static_cast<Component&>(*crab->template Get<vh::Crab>()).OnContactStay(t.Meeting(crab));
+         },
+         {S, B, F, F, F, S}},
+        {"a shocking crab's nip",
+         [](auto& t) {
+             const Ref<Object> crab = t.Kind("Crab", 25);
+             crab->template Get<vh::Crab>()->DmgType = 3;
+             t.PlayThen(crab, "Attacking");
+             static_cast<Component&>(*crab->template Get<vh::Crab>()).OnContactStay(t.Meeting(crab));
+         },
+         {S, B, F, F, F, S, I, BY}},
+        {"a great frog's poison",
+         [](auto& t) {
+             const Ref<Object> frog = t.Kind("Great Frog", 30);
+             t.PlayThen(frog, "Attacking");
+             static_cast<Component&>(*frog->template Get<GreatFrog>()).OnContactEnter(t.Meeting(frog));
+         },
+         {S}},
+        {"a great frog's bite",
+         [](auto& t) {
+             const Ref<Object> frog = t.Kind("Great Frog", 40);
+             t.PlayThen(frog, "Attacking");
+             static_cast<Component&>(*frog->template Get<GreatFrog>()).OnContactEnter(t.Meeting(frog));
+             // The poison that comes with the bite has its own row.
+             std::erase_if(t.Sent, [](const Message& sent) { return sent.Type() == "pPois"; });
+         },
+         {S, B, F, F, F, S}},
+        {"a feral beast's charge",
+         [](auto& t) {
+             const Ref<Object> beast = t.Kind("Feral Beast", 50);
+             t.PlayThen(beast, "Running");
+             static_cast<Component&>(*beast->template Get<FeralBeast>()).OnContactEnter(t.Meeting(beast));
+         },
+         {S, B, F, F, F, S, F}},
+        {"a diamondback hunter's lash",
+         [](auto& t) {
+             const Ref<Object> hunter = t.Kind("Diamondback Hunter", 60);
+             t.Beside(hunter, 2.9f, [&] { hunter->template Get<DiamondbackHunter>()->CheckDamageNearbyForSpecial(); });
+         },
+         {S, B, F, F, F, S, F}},
+        {"a gal roach's stomp",
+         [](auto& t) {
+             const Ref<Object> roach = t.Kind("Gal Roach", 70);
+             t.Beside(roach, 3.9f, [&] { roach->template Get<GalRoach>()->Stomped(); });
          },
          {S, B, F, F, F, S}},
         {"a healing arrow",
