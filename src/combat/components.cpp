@@ -4,6 +4,7 @@
 #include "combat/warrior/rage_handler.h"
 #include "combat/warrior/warrior_controller.h"
 #include "combat/weapon_of_player.h"
+#include "combat/whipmaster/whipmaster_controller.h"
 #include "engine/scene/component.h"
 
 namespace vh {
@@ -12,6 +13,7 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<WeaponOfPlayer>();
     registry.Add<WarriorController>();
     registry.Add<RageHandler>();
+    registry.Add<WhipmasterController>();
     registry.Add<DamagingExplosion>();
     registry.Add<ArrowBullet>();
     registry.Add<SkillProjectile>();

@@ -21,6 +21,11 @@
 #include "world/interaction/story_flag_objects.h"
 #include "world/mechanisms/garbage_dump_gate.h"
 #include "world/missions/mission_panel.h"
+#include "world/objects/damage_on_contact.h"
+#include "world/objects/damageable_object.h"
+#include "world/objects/flammable_object.h"
+#include "world/objects/play_sound_effect_on_hit.h"
+#include "world/objects/poison_damage_region.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -36,29 +41,30 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<ChangeMusicOnTrigger>();
     registry.Add<ClimbSpot>();
     registry.Add<ConstructionHatTrigger>();
+    registry.Add<DamageOnContact>();
+    registry.Add<DamageableObject>();
     registry.Add<DialoguePositionTrigger>();
+    registry.Add<DrumKit>();
     registry.Add<EventDisabler>();
     registry.Add<FadeMusicTrigger>();
-    registry.Add<Interaction>();
-    registry.Add<ClimbSpot>();
-    registry.Add<DrumKit>();
-    registry.Add<FadeMusicTrigger>();
-    registry.Add<FreezableObject>();
+    registry.Add<FlammableObject>();
     registry.Add<FlickerSprite>();
     registry.Add<FreezableObject>();
     registry.Add<GarbageDumpGate>();
     registry.Add<Interaction>();
     registry.Add<IntroMenu>();
-    registry.Add<MissionPanel>();
     registry.Add<ItemDrop>();
     registry.Add<ItemFireUpgrades>();
     registry.Add<ItemUpgrades>();
+    registry.Add<MissionPanel>();
     registry.Add<MusicReducer>();
     registry.Add<NPCAnimatorController>();
     registry.Add<NPCChatBox>();
     registry.Add<NPCChatResponse>();
     registry.Add<OneShotPlayer>();
     registry.Add<OriginalPositionHolder>();
+    registry.Add<PlaySoundEffectOnHit>();
+    registry.Add<PoisonDamageRegion>();
     registry.Add<Portal>();
     registry.Add<RandomizeAudioSource>();
     registry.Add<RandomizeAudioSourceStart>();

@@ -1,4 +1,3 @@
-#include "core/helpers/utils.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "session/network_service.h"
@@ -9,7 +8,7 @@
 namespace vh::test {
 namespace {
 
-TEST(GatesScenario, TheVillageGateLeadsToTheShrineAndBack) {
+TEST(GatesScenario, TheVillageGatesLeadToTheShrineAndTheFieldAndBack) {
     TestServer server;
     TestGame game;
     setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
@@ -22,7 +21,14 @@ TEST(GatesScenario, TheVillageGateLeadsToTheShrineAndBack) {
     ASSERT_TRUE(game.WaitUntil([] { return NetworkService::IsPrimaryConnected(); }));
     unsetenv("VORUNHALE_PASSWORD");
 
-    for (const auto& [gate, area] : {std::pair{"gate to the shrine", "5"}, std::pair{"gate to the village", "1"}}) {
+    struct Leg {
+        const char *Gate, *Area, *GateBack;
+    };
+    const Leg route[] = {{"gate to the shrine", "5", "gate to the village"},
+                         {"gate to the village", "1", "gate to the shrine"},
+                         {"gate to the field", "2", "gate to the village"},
+                         {"gate to the village", "1", "gate to the field"}};
+    for (const auto& [gate, area, gateBack] : route) {
         SCOPED_TRACE(gate);
         player->SetPosition(Object::Find(gate)->Position() + Vec3(0, 1, 0));
         ASSERT_TRUE(game.WaitUntil([area = std::string(area)] {
@@ -31,7 +37,8 @@ TEST(GatesScenario, TheVillageGateLeadsToTheShrineAndBack) {
                    Scenes::Active()->Name() == "Assets/Scenes/area" + area;
         }));
         game.RunSeconds(1);
-        const auto back = Utils::FindObjectWithTagAndType<Portal>("Portal").front();
+        const auto back = Object::Find(gateBack);
+        ASSERT_TRUE(back && back->Has<Portal>());
         EXPECT_LT(Distance(player->Position(), back->Position()), 3.5f) << "He stands before the gate back.";
         game.Screenshot(BuildFolder() / ("arrived_in_area" + std::string(area) + ".png"));
     }
