@@ -14,6 +14,8 @@
 #include "enemies/enemy_spawn_point.h"
 #include "enemies/input/agent_ai_presser.h"
 #include "enemies/input/batling_ai_presser.h"
+#include "enemies/input/cionic_organism_ai_presser.h"
+#include "enemies/input/colossal_ai_presser.h"
 #include "enemies/input/crab_ai_presser.h"
 #include "enemies/input/logon_ai_presser.h"
 #include "enemies/input/lumbercore_ai_presser.h"
@@ -40,6 +42,7 @@
 #include "enemies/melee/gal_roach.h"
 #include "enemies/melee/great_frog.h"
 #include "enemies/melee/logon.h"
+#include "enemies/mounts/night_stalker.h"
 
 namespace vh {
 
@@ -52,6 +55,8 @@ void RegisterEnemiesComponents(ComponentRegistry& registry) {
 
     registry.Add<AgentAIPresser>();
     registry.Add<BatlingAIPresser>();
+    registry.Add<CionicOrganismAIPresser>();
+    registry.Add<ColossalAIPresser>();
     registry.Add<CrabAIPresser>();
     registry.Add<LogonAIPresser>();
     registry.Add<LumbercoreAIPresser>();
@@ -88,6 +93,7 @@ void RegisterEnemiesComponents(ComponentRegistry& registry) {
     registry.Add<GreatFrog>();
     registry.Add<Leafling>();
     registry.Add<Logon>();
+    registry.Add<NightStalker>();
 
     registry.Add<Xantis>();
 }

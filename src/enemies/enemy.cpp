@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include "backend/message.h"
+#include "combat/effects/damaging_explosion.h"
 #include "enemies/enemy_info.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/lists.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
+#include "player/skills/player_special_skills.h"
+#include "player/social/player_other_data.h"
+#include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 
 namespace vh {
@@ -23,9 +27,9 @@ bool IsForAnEnemy(const Message& message) {
 }  // namespace
 
 VH_DESCRIBE(Enemy, Component, DamageText_template, DeathParticles_template, PoisonCloud_template, ShockEffect_template,
-            UniqueDeathEffect_template, HealEffect_asset, PoisonDeathEffect_asset, FireDeath_asset, ElectricDeath_asset,
-            IceDeath_asset, BodyHit_sound, UniqueHurt_sound, UniqueDeath_sound, DeathEffectPositionOffset, PrimaryColor,
-            BreakApart, RandomizeBreakApart, CreateParticles, PlaySound)
+            ShrapnelExplosion_template, UniqueDeathEffect_template, HealEffect_asset, PoisonDeathEffect_asset,
+            FireDeath_asset, ElectricDeath_asset, IceDeath_asset, BodyHit_sound, UniqueHurt_sound, UniqueDeath_sound,
+            DeathEffectPositionOffset, PrimaryColor, BreakApart, RandomizeBreakApart, CreateParticles, PlaySound)
 
 Vec3 Enemy::GetSceneEnemyPosition(std::string_view name) {
     const auto found = AllEnemyPositions->find(name);
@@ -50,11 +54,23 @@ void Enemy::Init(const std::string& name) {
 }
 
 bool Enemy::OnServerMessage(const Message& message) {
+    if (message.Type() == "shrapnel") {
+        OnShrapnelMessage(message);
+        return false;
+    }
     if (!IsForAnEnemy(message) || message.GetString(0) != Name()) return false;
     if (message.Type() == "eDmg") return OnDamageMessage(message);
     if (message.Type() == "eHeal") return OnHealMessage(message);
     DestroyObject();
     return true;
+}
+
+void Enemy::OnShrapnelMessage(const Message& message) {
+    if (message.Count() < 3 || message.GetString(0) != Name() || !HasTag(message.GetString(2))) return;
+    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::FindPlayer(message.GetString(1));
+    if (!player || !player->Has<PlayerSpecialSkills>()) return;
+    const Ref<Object> burst = Instantiate(ShrapnelExplosion_template, Placement(Position()));
+    burst->Require<DamagingExplosion>()->Init(player->Get<PlayerOtherData>(), true, false);
 }
 
 void Enemy::PlaySound(Asset<Sound> clip) {

@@ -41,7 +41,8 @@ public:
     /// The damage of every hit that the room reports, after the health is set and before a death.
     Event<std::int32_t> OnDamgedEventDispatcher;
 
-    Asset<Template> DamageText_template, DeathParticles_template, PoisonCloud_template, ShockEffect_template;
+    Asset<Template> DamageText_template, DeathParticles_template, PoisonCloud_template, ShockEffect_template,
+        ShrapnelExplosion_template;
     Asset<Template> UniqueDeathEffect_template;
     AssetReference<Template> HealEffect_asset, PoisonDeathEffect_asset, FireDeath_asset, ElectricDeath_asset,
         IceDeath_asset;
@@ -62,6 +63,8 @@ private:
 
     bool OnDamageMessage(const Message& message);
     bool OnHealMessage(const Message& message);
+    /// A player's shrapnel bursts out of this enemy; the others who hear of it may burst too.
+    void OnShrapnelMessage(const Message& message);
     void ShowHit(const Message& message);
     Ref<Object> ShowNumber(std::int64_t amount, std::optional<Color> colour);
     void Tint(Color colour, float seconds);

@@ -8,6 +8,7 @@
 #include "combat/projectiles/arrow_bullet.h"
 #include "combat/projectiles/skill_projectile.h"
 #include "combat/warrior/warrior_controller.h"
+#include "enemies/attacks/enemy_projectile.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
 #include "enemies/melee/claystone.h"
@@ -28,6 +29,7 @@ namespace vh::test {
 namespace {
 
 using Type = Message::MessageDataType;
+using DamageStuff::DamageType;
 constexpr Type S = Type::STRING, I = Type::INT, F = Type::FLOAT, B = Type::BOOL, U16 = Type::USHORT, BY = Type::BYTE;
 
 /// Ada plays at this client, in a fighting area: she reports her own hits on enemies, and Bob's on her.
@@ -36,6 +38,7 @@ struct ReportLayouts : CombatFixture {
         Game.AddContent(R"(<Bundle>
             <Object name="Layout Blast"><SphereCollider IsTrigger="true"/><DamagingExplosion SkillUsed="exploding smash"/></Object>
             <Object name="Layout Poison"><SphereCollider IsTrigger="true"/><DamagingExplosion Poison="true" SkillUsed="poison smash"/></Object>
+            <Object name="Layout Enemy Shot"><SphereCollider Radius="0.1"/><RigidBody UseGravity="false"/><EnemyProjectile/></Object>
             <Object name="Layout Laser"><SphereCollider/><RigidBody UseGravity="false"/><SkillProjectile SkillUsed="exploding drone"/></Object>
           </Bundle>)");
         Enemy = Instantiate("Assets/World Prefabs/Enemies/Crab", Placement(Vec3(20, 0, 0), NoRotation));
@@ -103,6 +106,17 @@ struct ReportLayouts : CombatFixture {
         enemy->Get<vh::Enemy>()->Init(fmt::format("{}{}", kind, x));
         Game.RunFrames();
         return enemy;
+    }
+    /// A shot of the crab's that strikes Ada, with the multiplier and the kinds of damage of a row.
+    void EnemyShot(float multiplier, DamageStuff::DamageType kind, DamageStuff::DamageType second) {
+        const Ref<Object> shot = Instantiate("Layout Enemy Shot", Placement(Vec3(0, 9, 0)));
+        const Ref<EnemyProjectile> projectile = shot->Get<EnemyProjectile>();
+        projectile->Init(Enemy->Get<EnemyInfo>(), true);
+        projectile->DmgMultiplier = multiplier;
+        projectile->DmgType = kind;
+        projectile->SecondDmgType = second;
+        Game.RunFrames();
+        static_cast<Component&>(*projectile).OnContactEnter({shot->Get<Collider>(), AdasBody()});
     }
     /// The enemy's own collider meets Ada's, as its script hears it.
     Contact Meeting(const Ref<Object>& enemy) const { return {enemy->Get<Collider>(), AdasBody()}; }
@@ -243,6 +257,16 @@ TEST_F(ReportLayouts, EachReportHasTheWireTypesThatTheRoomReadsFromItsSender) {
              t.Beside(roach, 3.9f, [&] { roach->template Get<GalRoach>()->Stomped(); });
          },
          {S, B, F, F, F, S}},
+        {"an enemy's shot",
+         [](auto& t) { t.EnemyShot(1, DamageType::PHYSICAL, DamageType::FIRE); },
+         {S, B, F, F, F, S}},
+        {"an enemy's fiery shot",
+         [](auto& t) { t.EnemyShot(1, DamageType::FIRE, DamageType::PHYSICAL); },
+         {S, B, F, F, F, S, F, BY}},
+        {"an enemy's shot of two kinds",
+         [](auto& t) { t.EnemyShot(0.5f, DamageType::ELECTRIC, DamageType::FIRE); },
+         {S, B, F, F, F, S, F, BY, BY}},
+        {"an enemy's poisonous shot", [](auto& t) { t.EnemyShot(2, DamageType::POISON, DamageType::PHYSICAL); }, {S}},
         {"a healing arrow",
          [](auto& t) {
              t.Game.LoadScene("Area 1");

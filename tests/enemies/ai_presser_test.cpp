@@ -6,16 +6,23 @@
 #include "enemies/display/enemy_animator_basic.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
+#include "enemies/input/cionic_organism_ai_presser.h"
+#include "enemies/input/colossal_ai_presser.h"
 #include "enemies/input/crab_ai_presser.h"
+#include "enemies/input/logon_ai_presser.h"
+#include "enemies/input/npc_patrol_presser.h"
 #include "enemies/input/scorpee_ai_presser.h"
 #include "enemies/input/xantis_ai_presser.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "player/movement/basic_walk_mover.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "support/test_game.h"
+#include "world/drops/item_drop.h"
+#include "world/objects/damageable_object.h"
 
 namespace vh::test {
 namespace {
@@ -128,29 +135,145 @@ TEST(AIPresser, AXantisClosesInWithTheSwordAndKeepsAwayWithTheBowAsTheRoomSwitch
     EXPECT_EQ(presser->MovementValue(), Vec2(0, 0)) << "With nobody alive it does nothing.";
 }
 
+TEST(AIPresser, APatrolWalksAxisByAxisToItsPointsAndOneWithoutPointsStandsStill) {
+    TestGame game;
+    const Ref<Object> guard = game.Make(R"(<Object name="guard" position="1 0 1">
+        <NPCPatrolPresser MovePoints="2 0 0.05, 2 0 -3" PauseIntervals="1000"/></Object>)");
+    const Ref<Object> idle = game.Make(R"(<Object name="idle"><NPCPatrolPresser PauseIntervals="1000"/></Object>)");
+    game.RunSteps(1);
+    const Ref<NPCPatrolPresser> patrol = guard->Get<NPCPatrolPresser>();
+    EXPECT_EQ(patrol->MovementValue(), Vec2(1, 0)) << "Within 0.1 on z it does not step aside.";
+    guard->SetPosition({3, 0, 1});
+    game.RunSteps(2);
+    EXPECT_EQ(patrol->MovementValue(), Vec2(0, -1)) << "At the first point it heads for the next.";
+    EXPECT_EQ(idle->Get<NPCPatrolPresser>()->MovementValue(), Vec2(0, 0));
+}
+
+TEST(AIPresser, TheCionicOrganismSlowsWithEveryBrokenSatelliteAndKeepsItsBeat) {
+    TestGame game;
+    std::vector<Ref<Object>> satellites;
+    for (int i = 1; i <= 5; ++i) {
+        satellites.push_back(game.Make(fmt::format(R"(<Object name="sat {}"><DamageableObject/></Object>)", i)));
+    }
+    game.Make(R"(<Object name="satchel"/>)");
+    game.Make(R"(<Object name="crate"><DamageableObject/></Object>)");
+    const Ref<Object> body = game.Make(R"(<Object name="cionic"><BasicCounter/><CionicOrganismAIPresser/></Object>)");
+    game.RunSteps(1);
+    const Ref<CionicOrganismAIPresser> presser = body->Get<CionicOrganismAIPresser>();
+    EXPECT_EQ(presser->AttackIntervals, 52);
+    satellites[0]->Get<DamageableObject>()->SetHealth(0);
+    satellites[1]->Get<DamageableObject>()->SetHealth(0);
+    satellites[1]->SetActive(false);
+    EXPECT_EQ(CionicOrganismAIPresser::NumSatelittes(), 5 | 3 << 8) << "A broken satellite that went out still counts.";
+
+    Buttons buttons(*presser);
+    presser->Special2ChangedDispatcher.Add(TheRun(), [&](bool down) { buttons.Seen.push_back(down ? "+2" : "-2"); });
+    const Ref<BasicCounter> counter = body->Get<BasicCounter>();
+    const auto pressedAt = [&](std::int16_t step) {
+        buttons.Seen.clear();
+        counter->Counter = static_cast<std::int16_t>(step - 1);
+        game.RunSteps(1);
+        std::erase_if(buttons.Seen, [](const std::string& seen) { return seen.starts_with('-'); });
+        return buttons.Seen;
+    };
+    EXPECT_EQ(pressedAt(104), std::vector<std::string>{}) << "The new beat starts on a step of the old one.";
+    EXPECT_EQ(pressedAt(156), std::vector<std::string>{"+attack"});
+    EXPECT_EQ(presser->AttackIntervals, 156);
+    EXPECT_EQ(pressedAt(207), std::vector<std::string>{"+1"}) << "Every whole part of 156 x 1.333.";
+    EXPECT_EQ(pressedAt(312), (std::vector<std::string>{"+attack", "+2"}));
+    EXPECT_EQ(pressedAt(468), (std::vector<std::string>{"+attack", "+3"}));
+    EXPECT_EQ(presser->MovementValue(), Vec2(0, 0));
+}
+
+TEST(AIPresser, TheColossalGoesForTheNearestWholeBatteryThenThePlayerThenItself) {
+    TestGame game;
+    const Ref<Object> near = game.Make(R"(<Object name="battery 1" position="-3 0 -3"><DamageableObject/></Object>)");
+    const Ref<Object> far = game.Make(R"(<Object name="battery 2" position="5 0 5"><DamageableObject/></Object>)");
+    const Ref<Object> player = game.Make(R"(<Object name="Ada" position="-9 0 9"><PlayerStatsEquips/></Object>)");
+    player->Get<PlayerStatsEquips>()->SetHealth(5);
+    const Ref<Object> body = game.Make(R"(<Object name="colossal"><BasicCounter/><ColossalAIPresser/></Object>)");
+    game.RunSteps(1);
+    const Ref<ColossalAIPresser> presser = body->Get<ColossalAIPresser>();
+    EXPECT_EQ(presser->Batteries.size(), 2u);
+    EXPECT_EQ(presser->NearestBatteryOrTarget(), Vec3(-3, 0, -3));
+    near->Get<DamageableObject>()->SetHealth(0);
+    EXPECT_EQ(presser->NearestBatteryOrTarget(), Vec3(5, 0, 5));
+    far->SetActive(false);
+    EXPECT_EQ(presser->NearestBatteryOrTarget(), Vec3(-9, 0, 9)) << "The player, however far.";
+    player->Get<PlayerStatsEquips>()->SetHealth(0);
+    EXPECT_EQ(presser->NearestBatteryOrTarget(), Vec3(0));
+
+    int jumps = 0;
+    presser->JumpPressedDispatcher.Add(TheRun(), [&] { ++jumps; });
+    Buttons buttons(*presser);
+    const Ref<BasicCounter> counter = body->Get<BasicCounter>();
+    counter->Counter = 899;
+    game.RunSteps(1);
+    EXPECT_EQ(presser->MovementValue(), Vec2(-1, -1)) << "Towards its own place.";
+    EXPECT_EQ(jumps, 1);
+    EXPECT_EQ(buttons.Seen, (std::vector<std::string>{"+attack", "+1"}));
+}
+
+TEST(AIPresser, AFoodEaterGoesForTheNearestFoodBeforeAnyPlayerAndEatsIt) {
+    TestGame game;
+    ASSERT_TRUE(game.RunUntil([] { return AllStats::AreAllStatsLoaded() || (AllStats::LoadAllStats(), false); }));
+    const auto drop = [&](const char* type, Vec3 place) {
+        const Ref<Object> made = Instantiate("Item Drop", Placement(place));
+        made->Get<RigidBody>()->UseGravity = false;
+        made->Get<ItemDrop>()->Init(type, 0, "", "");
+        return made;
+    };
+    drop("twig", {1, 0, 0});
+    const Ref<Object> apple = drop("apple", {3, 0, 0});
+    drop("bread", {0, 0, -4});
+    game.RunFrames();
+    float distance = 0;
+    EXPECT_EQ(LogonAIPresser::FindNearFood(Vec3(0), 9, distance), apple) << "A twig is no food.";
+    EXPECT_NEAR(distance, 3, 1e-5);
+    EXPECT_FALSE(LogonAIPresser::FindNearFood(Vec3(0), 3, distance)) << "Strictly nearer.";
+    EXPECT_EQ(distance, 3);
+
+    const Ref<Object> player =
+        game.Make(R"(<Object name="Ada" tag="Player" position="-1 0 1"><PlayerStatsEquips/></Object>)");
+    player->Get<PlayerStatsEquips>()->SetHealth(5);
+    const Ref<Object> body = game.Make(R"(<Object name="stalker" position="1.5 0 0"><BasicCounter/>
+        <LogonAIPresser TargetsFood="true" ThinkIntervals="1"/></Object>)");
+    game.RunSteps(1);
+    const Ref<LogonAIPresser> presser = body->Get<LogonAIPresser>();
+    Buttons buttons(*presser);
+    game.RunSteps(1);
+    EXPECT_EQ(presser->MovementValue(), Vec2(0, 0)) << "It eats, and lets go of the keys.";
+    EXPECT_EQ(buttons.Seen, std::vector<std::string>{"+1"});
+    presser->TargetsFood = false;
+    buttons.Seen.clear();
+    game.RunSteps(1);
+    EXPECT_EQ(buttons.Seen, std::vector<std::string>{}) << "The player is 2.7 away.";
+    EXPECT_EQ(presser->MovementValue(), Vec2(-1, 1));
+}
+
 TEST(EnemyAnimatorBasic, HitsMovementAndTheBackShowInTheAnimation) {
     TestGame game;
     ASSERT_TRUE(game.RunUntil([] { return AllStats::AreAllStatsLoaded() || (AllStats::LoadAllStats(), false); }));
     game.Make(R"(<Object name="Ada"><NetworkService/></Object>)");
-    const Ref<Object> frog = Instantiate("Assets/World Prefabs/Enemies/Great Frog", Placement(Vec3(0), NoRotation));
-    frog->Get<Enemy>()->Init("frog1");
+    const Ref<Object> logon = Instantiate("Assets/World Prefabs/Enemies/Logon", Placement(Vec3(0), NoRotation));
+    logon->Get<Enemy>()->Init("logon1");
     game.RunFrames();
-    const Ref<Animator> animator = frog->FindInChildren<Animator>();
+    const Ref<Animator> animator = logon->FindInChildren<Animator>();
     const Ref<NetworkService> network = NetworkService::PrimaryService();
     std::vector<bool> hit;
-    frog->Get<Enemy>()->OnDamgedEventDispatcher.Add(
+    logon->Get<Enemy>()->OnDamgedEventDispatcher.Add(
         TheRun(), [&](std::int32_t) { hit.push_back(animator->GetBool("isBeingHit")); });
-    network->Dispatch(Message("eDmg", "frog1", 0, 70u, false, std::uint8_t{0}));
-    network->Dispatch(Message("eDmg", "frog1", 2, 68u, false, std::uint8_t{0}));
+    network->Dispatch(Message("eDmg", "logon1", 0, 70u, false, std::uint8_t{0}));
+    network->Dispatch(Message("eDmg", "logon1", 2, 68u, false, std::uint8_t{0}));
     EXPECT_EQ(hit, (std::vector<bool>{false, true})) << "A damage of 0 is no hit.";
     game.RunSteps(1);
     EXPECT_FALSE(animator->GetBool("isBeingHit")) << "Only until the next step.";
 
     animator->Play("Attacking");
     game.RunSteps(2);
-    EXPECT_FALSE(frog->Get<BasicWalkMover>()->CanMove);
+    EXPECT_FALSE(logon->Get<BasicWalkMover>()->CanMove);
     game.RunSeconds(1);
-    EXPECT_TRUE(frog->Get<BasicWalkMover>()->CanMove);
+    EXPECT_TRUE(logon->Get<BasicWalkMover>()->CanMove);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@
 namespace vh::test {
 namespace {
 
-constexpr std::string_view Kinds[] = {"Crab",      "Logon",       "Gal Roach",          "Armed Dillo", "Great Frog",
-                                      "Claystone", "Feral Beast", "Diamondback Hunter", "Leafling",    "Agent"};
+constexpr std::string_view Kinds[] = {"Crab",       "Logon",     "Gal Roach",    "Armed Dillo",
+                                      "Great Frog", "Claystone", "Feral Beast",  "Diamondback Hunter",
+                                      "Leafling",   "Agent",     "Night Stalker"};
 
 // Every kind on the proving grounds, as the room spawns them, and one of them frozen; for people to look at.
 TEST(EnemyLook, EveryKindOnTheProvingGroundsAndOneFrozen) {
@@ -26,7 +27,7 @@ TEST(EnemyLook, EveryKindOnTheProvingGroundsAndOneFrozen) {
         game.Make(R"(<Object name="Ada"><NetworkService/></Object>)")->Get<NetworkService>();
     std::vector<Ref<Object>> enemies;
     for (std::size_t i = 0; i < std::size(Kinds); ++i) {
-        const Vec3 place{-5.6f + 2.8f * static_cast<float>(i % 5), 1.2f, i < 5 ? 9.5f : 13.0f};
+        const Vec3 place{-5.0f + 2.0f * static_cast<float>(i % 6), 1.2f, i < 6 ? 9.5f : 13.0f};
         const Ref<Object> enemy =
             Instantiate("Assets/World Prefabs/Enemies/" + std::string(Kinds[i]), Placement(place, NoRotation));
         enemy->Get<EnemyInfo>()->SetCurrentHP(1 << 20);

@@ -1,4 +1,5 @@
 #include "backend/backend_fixture.h"
+#include "combat/effects/damaging_explosion.h"
 #include "core/stats/all_stats.h"
 #include "enemies/attacks/enemy_projectile.h"
 #include "enemies/close_range/leafling.h"
@@ -11,11 +12,16 @@
 #include "enemies/melee/gal_roach.h"
 #include "enemies/melee/great_frog.h"
 #include "enemies/melee/logon.h"
+#include "enemies/mounts/night_stalker.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/template.h"
+#include "player/skills/player_special_skills.h"
+#include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
+#include "session/master_client.h"
 #include "session/network_service.h"
+#include "world/drops/item_drop.h"
 
 namespace vh::test {
 namespace {
@@ -151,6 +157,51 @@ TEST_F(EnemyReports, ALeaflingLobsACoconutAtTheNearestLivingPlayerAndStillRamsLi
     Local->Get<PlayerStatsEquips>()->SetHealth(10);
     static_cast<Component&>(*leafling->Get<Leafling>()).OnTriggerEnter(Touching(leafling, Local));
     EXPECT_EQ(Sent, std::vector<Message>{Message("dmgP", "leaf1", false, 5.0f, 2.0f, 3.0f, "Enemy")});
+}
+
+TEST_F(EnemyReports, ANightStalkerPouncesWithKnockDownAndOnlyTheMasterClientClaimsItsFood) {
+    const Ref<Object> stalker = Enemy("Night Stalker", "stalker1", {40, 0, 0});
+    stalker->SetScaleX(-1);
+    Component& script = *stalker->Get<NightStalker>();
+    script.OnTriggerEnter(Touching(stalker, Remote));
+    script.OnTriggerEnter(Touching(stalker, Local));
+    EXPECT_EQ(Sent, std::vector<Message>{Message("dmgP", "stalker1", true, -8.0f, 2.0f, 3.0f, "Enemy")});
+
+    std::vector<Message> claims;
+    Network->SentDispatcher.Add(TheRun(), [&](const Message& message) {
+        if (message.Type() == "eEatItem") claims.push_back(message);
+    });
+    const Ref<Object> apple = Instantiate("Item Drop", Placement(stalker->Position() + Vec3(2.5f, 0, 0)));
+    apple->Get<RigidBody>()->UseGravity = false;
+    apple->Get<ItemDrop>()->Init("apple", 0, "", "");
+    apple->SetName("drop7");
+    Game.RunFrames();
+    stalker->Get<NightStalker>()->CheckEatFood();
+    EXPECT_TRUE(claims.empty()) << "Only the master client claims it.";
+    Local->Add<MasterClient>();
+    stalker->Get<NightStalker>()->CheckEatFood();
+    EXPECT_EQ(claims, std::vector<Message>{Message("eEatItem", "stalker1", "drop7")});
+}
+
+TEST_F(EnemyReports, ShrapnelBurstsOutOfTheNamedEnemyOfTheTagForAPlayerWhoIsHere) {
+    Local->Add<PlayerOtherData>();
+    Local->Add<PlayerSpecialSkills>();
+    Game.RunFrames();
+    const Ref<Object> crab = Enemy("Crab", "crab1", {50, 0, 0});
+    vh::Enemy& enemy = *crab->Get<vh::Enemy>();
+    const auto bursts = [] { return Object::FindAllNamed("Enemy Shrapnel Burst(Clone)").size(); };
+    for (const Message& missed :
+         {Message("shrapnel", "crab1", "Ada", "Player"), Message("shrapnel", "crab1", "Bob", "Enemy"),
+          Message("shrapnel", "crab1", "Nobody", "Enemy"), Message("shrapnel", "crab2", "Ada", "Enemy")}) {
+        EXPECT_FALSE(enemy.OnServerMessage(missed));
+    }
+    EXPECT_EQ(bursts(), 0u) << "Bob carries no skills here, and nobody is no one.";
+    EXPECT_FALSE(enemy.OnServerMessage(Message("shrapnel", "crab1", "Ada", "Enemy"))) << "Others may burst too.";
+    ASSERT_EQ(bursts(), 1u);
+    const Ref<Object> burst = Object::Find("Enemy Shrapnel Burst(Clone)");
+    EXPECT_EQ(burst->Position(), crab->Position());
+    EXPECT_EQ(burst->Get<DamagingExplosion>()->PlayerCreatedBy(), Local->Get<PlayerOtherData>());
+    EXPECT_TRUE(burst->Get<DamagingExplosion>()->Primary());
 }
 
 TEST_F(EnemyReports, AProjectileReportsOnceWithTheExtrasItsKindNeeds) {

@@ -73,6 +73,8 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     // characters, with those kinds and characters.
     const std::set<std::string, std::less<>> awaitingTheirContent = {"AimingCrosshairs",
                                                                      "BasicFlyMover",
+                                                                     "CionicOrganismAIPresser",
+                                                                     "ColossalAIPresser",
                                                                      "EnemyExplosion",
                                                                      "EnemyExplosiveProjectile",
                                                                      "EnemyFlameThrower",
@@ -89,7 +91,9 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "NPCPatrolPresser",
                                                                      "OozeAIPresser",
                                                                      "OozeHorrorAIPresser",
+                                                                     "PetuniaAIPresser",
                                                                      "SentryAIPresser",
+                                                                     "SittingNPC",
                                                                      "SkillProjectile",
                                                                      "SteelBlockAIPresser",
                                                                      "TitaniumDroidAIPresser",
