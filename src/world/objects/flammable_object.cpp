@@ -1,15 +1,19 @@
 #include "world/objects/flammable_object.h"
 
 #include "backend/message.h"
+#include "combat/projectiles/arrow_bullet.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/error.h"
+#include "engine/base/text.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/water_volume.h"
 #include "engine/render/light.h"
 #include "engine/scene/fields.h"
+#include "player/stats/player_stats_equips.h"
 #include "session/master_client.h"
 #include "session/network_service.h"
+#include "world/drops/item_upgrades.h"
 
 namespace vh {
 
@@ -19,6 +23,8 @@ VH_DESCRIBE(FlammableObject, Component, Fire_template, FireExtinguishSound, Serv
 namespace {
 
 constexpr float ExtinguishVolume = 0.9f;
+/// What a fire upgrade adds to an item's type.
+constexpr std::string_view FireUpgrade = "_f";
 
 }  // namespace
 
@@ -96,9 +102,19 @@ void FlammableObject::SetFlameEmissionRate(float rate) {
     }
 }
 
+bool FlammableObject::IsIgniter(const Collider& other) {
+    if (const Ref<ItemUpgrades> upgrades = other.Get<ItemUpgrades>(); upgrades && upgrades->OnFire()) return true;
+    if (other.Name() != "Arrow(Clone)" && other.Name() != "Bullet(Clone)") return false;
+    const Ref<ArrowBullet> shot = other.Get<ArrowBullet>();
+    const Ref<PlayerStatsEquips> shooter = shot ? shot->PlayerCreatedFrom() : Ref<PlayerStatsEquips>();
+    return shooter && Contains(shot->FromPrimary() ? shooter->Weapon() : shooter->Weapon2(), FireUpgrade);
+}
+
 void FlammableObject::OnTriggerEnter(const Contact& contact) {
-    if (!OnFire || !contact.Other) return;
+    if (!contact.Other) return;
     const Collider& other = *contact.Other;
+    if (!ServerOnly && IsIgniter(other)) Ignite();
+    if (!OnFire) return;
     if (other.Parent() && other.Has<WaterVolume>()) MeetWater();
     if (IgniteOthersViaTrigger) BurnPlayer(other);
 }

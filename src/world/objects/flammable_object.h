@@ -56,6 +56,8 @@ private:
     void OnTriggerEnter(const Contact& contact) override;
     void OnContactEnter(const Contact& contact) override;
 
+    /// Whether what entered lights this fire: a fire arrow or bullet, or a weapon whose fire upgrade shows.
+    static bool IsIgniter(const Collider& other);
     void MeetWater();
     /// Burns the local player who came too close, unless he burns already.
     void BurnPlayer(const Collider& other);

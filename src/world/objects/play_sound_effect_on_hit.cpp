@@ -1,13 +1,18 @@
 #include "world/objects/play_sound_effect_on_hit.h"
 
+#include "combat/effects/damaging_explosion.h"
+#include "combat/projectiles/arrow_bullet.h"
 #include "combat/weapon_of_player.h"
 #include "combat/whipmaster/whipmaster_controller.h"
+#include "combat/whipmaster/whirl_fireball.h"
 #include "enemies/enemy_info.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/contact.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
+#include "player/skills/player_special_skills.h"
+#include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 
 namespace vh {
@@ -34,6 +39,21 @@ std::optional<PlaySoundEffectOnHit::Hitter> PlaySoundEffectOnHit::IdentifyHitter
         return Hitter{other.FindInParents<PlayerStatsEquips>(), !weapon || weapon->IsPrimary()};
     }
     if (name == WhipTargetName) return Hitter{other.FindInParents<PlayerStatsEquips>(), true, true};
+    if (name == "Arrow(Clone)" || name == "Bullet(Clone)") {
+        const Ref<ArrowBullet> shot = other.Get<ArrowBullet>();
+        if (!shot) return Hitter{};
+        return Hitter{shot->PlayerCreatedFrom(), shot->FromPrimary()};
+    }
+    if (const Ref<DamagingExplosion> explosion = other.Get<DamagingExplosion>()) {
+        const Ref<PlayerOtherData> creator = explosion->PlayerCreatedBy();
+        if (!creator) return std::nullopt;
+        return Hitter{creator->Get<PlayerStatsEquips>(), explosion->Primary()};
+    }
+    if (const Ref<WhirlFireball> fireball = other.Get<WhirlFireball>()) {
+        const Ref<PlayerSpecialSkills> caster = fireball->Caster();
+        if (!caster) return std::nullopt;
+        return Hitter{caster->Get<PlayerStatsEquips>()};
+    }
     return std::nullopt;
 }
 

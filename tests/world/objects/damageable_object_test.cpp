@@ -1,5 +1,6 @@
 #include "world/objects/damageable_object.h"
 
+#include "combat/projectiles/arrow_bullet.h"
 #include "enemies/enemy_info.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
@@ -103,6 +104,17 @@ TEST_F(Breakables, OnlyTheHittersOwnClientReportsAndEveryClientShowsTheBlow) {
     swing(Ada, "weapon1");
     EXPECT_EQ(hitters.size(), 3u) << "Neither an enemy's weapon nor a blow out of sight counts.";
     EXPECT_TRUE(TakeSent().size() == 2);
+}
+
+TEST_F(Breakables, ArrowsAndExplosionsCountForWhoeverMadeThem) {
+    const Ref<Object> arrow = Game.Make(R"(<Object name="arrow"><RigidBody UseGravity="false"/>
+          <SphereCollider IsTrigger="true" Radius="0.1"/><ArrowBullet/></Object>)");
+    arrow->SetName("Arrow(Clone)");
+    arrow->SetPosition(0, 0, -3);
+    arrow->Get<ArrowBullet>()->Init(Ada->Get<PlayerStatsEquips>(), false, "");
+    Game.RunFrames();
+    MoveTo(arrow, Crate->Position());
+    EXPECT_EQ(Room.NextMessage(), Message("dmgObj", "crate 1", false));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "world/objects/flammable_object.h"
 
+#include "combat/projectiles/arrow_bullet.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
+#include "player/stats/player_stats_equips.h"
 #include "session/master_client.h"
 #include "world/objects/world_objects_fixture.h"
 
@@ -125,6 +127,23 @@ TEST_F(Fires, ABurningObjectBurnsTheLocalPlayerWhoIsNotBurningYet) {
     Network()->Dispatch(Message("stBurn", "Ada"));
     MoveTo(Ada, Campfire->Position() - Vec3(1.2f, 0, 0));
     EXPECT_TRUE(TakeSent().empty()) << "One who burns already is not burnt again.";
+}
+
+TEST_F(Fires, AFireArrowLightsWhatItPasses) {
+    const auto shoot = [&](bool fromPrimary) {
+        const Ref<Object> arrow = Game.Make(R"(<Object><RigidBody UseGravity="false"/>
+              <SphereCollider IsTrigger="true" Radius="0.1"/><ArrowBullet/></Object>)");
+        arrow->SetName("Arrow(Clone)");
+        arrow->SetPosition(0, 0, -3);
+        arrow->Get<ArrowBullet>()->Init(Ada->Get<PlayerStatsEquips>(), fromPrimary, "");
+        Game.RunFrames();
+        MoveTo(arrow, Hay->Position());
+    };
+    Ada->Get<PlayerStatsEquips>()->SetWeapon2("toy bow_f1");
+    shoot(true);
+    EXPECT_FALSE(FireOf(Hay)->IsOnFire()) << "The first weapon has no fire rune.";
+    shoot(false);
+    EXPECT_TRUE(FireOf(Hay)->IsOnFire());
 }
 
 }  // namespace
