@@ -12,6 +12,7 @@
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "support/test_server.h"
+#include "world/dialogue/npc_chat_box.h"
 
 namespace vh::test {
 namespace {
@@ -219,6 +220,20 @@ TEST_F(VillageMotion, AGamepadWalksRunsJumpsActsAndOpensTheMenus) {
     EXPECT_THAT(heard.Names, testing::IsEmpty());
     Game.Tap(Control::PadWest);
     EXPECT_THAT(heard.Names, testing::ElementsAre("jump"));
+
+    // The east button talks to a villager, and the south one reads on to the end of what she says.
+    PlaceAt({12.3f, 1, 12.2f});
+    Game.Tap(Control::PadEast);
+    ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(NPCChatBox::FindOpen()); }, 2));
+    Game.RunSeconds(1);
+    Game.Screenshot(BuildFolder() / "village_gamepad_talk.png");
+    heard.Names.clear();
+    for (int i = 0; i < 30 && NPCChatBox::FindOpen(); ++i) {
+        Game.Tap(Control::PadSouth);
+        Game.RunSeconds(0.3);
+    }
+    EXPECT_FALSE(NPCChatBox::FindOpen());
+    EXPECT_THAT(heard.Names, testing::IsEmpty());
 }
 
 }  // namespace
