@@ -1,3 +1,4 @@
+#include "core/stats/stat_constants.h"
 #include "support/bare_client.h"
 
 namespace vh::test {
@@ -76,6 +77,41 @@ TEST_F(ServerEnemies, HitsTakeHealthUntilTheEnemyDiesAndItsKillerLearns) {
     EXPECT_THAT(ada.Take("xp"), SizeIs(1));
     ada.Send("dmgE", crab, 15.f, 10, 0, true);
     EXPECT_TRUE(bob.Take("eDmg").empty()) << "The dead are left alone.";
+}
+
+TEST_F(ServerEnemies, AChainedBoltShocksAndASkillsBlastPoisons) {
+    server.Teach("Ada", "poison smash", 2);
+    BareClient ada(server, "Ada", ProvingGrounds);
+    const std::string crab = SpawnOf(ada.Take("e"), "crab").GetString(0);
+    ada.Send("eChain", crab, true);
+    const std::vector<Message> shock = ada.Take("eDmg");
+    ASSERT_THAT(shock, SizeIs(1));
+    EXPECT_EQ(shock[0].GetByte(4), static_cast<std::uint8_t>(DamageStuff::DamageType::ELECTRIC));
+
+    ada.Send("skillPoisE", crab, "poison smash", false);
+    server.RunSeconds(1.05);
+    const std::vector<Message> poison = ada.Take("eDmg");
+    ASSERT_THAT(poison, SizeIs(1));
+    EXPECT_EQ(poison[0].GetByte(4), static_cast<std::uint8_t>(DamageStuff::DamageType::POISON));
+    ada.Send("skillPoisE", crab, "exploding smash", false);
+    server.RunSeconds(3.05);
+    EXPECT_THAT(ada.Take("eDmg"), SizeIs(2)) << "only the rest of the first blast; a skill not learnt poisons nobody";
+}
+
+TEST_F(ServerEnemies, ARageIsSeenByTheRoomUntilItPasses) {
+    BareClient ada(server, "Ada"), bob(server, "Bob");
+    ada.Send("rage");
+    EXPECT_TRUE(bob.Take("rage").empty()) << "only a warrior who has learnt it rages";
+    ada.Disconnect();
+    server.Teach("Ada", "rage", 2);
+    BareClient warrior(server, "Ada");
+    warrior.Send("rage");
+    warrior.Send("rage");
+    EXPECT_THAT(bob.Take("rage"), ElementsAre(Message("rage", "Ada")));
+    server.RunSeconds(9.9);
+    EXPECT_TRUE(bob.Take("rageEnd").empty());
+    server.RunSeconds(0.2);
+    EXPECT_THAT(bob.Take("rageEnd"), ElementsAre(Message("rageEnd", "Ada")));
 }
 
 TEST_F(ServerEnemies, AnEnemysBlowsHurtTheReporterOnly) {

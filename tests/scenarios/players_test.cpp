@@ -1,7 +1,6 @@
 #include "localserver/grant.h"
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
-#include "session/network_service.h"
 #include "support/test_server.h"
 
 namespace vh::test {
@@ -11,25 +10,15 @@ namespace {
 /// the real local server.
 struct PlayersScenario : testing::Test {
     PlayersScenario() {
-        setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
         Server.AddCharacter("Ada");
         Server.AddCharacter("Bob", WeaponStat::ClassType::Archer);
         Server.Grant("Bob", {.Level = 3});
         Server.Teach("Bob", "arrow homing", 2);
         Server.Teach("Ada", "fitness", 1);
-        Enter(AdaGame, "Ada", "4.7 2 13.4");
-        Enter(BobGame, "Bob", "6.2 2 13");
+        Server.EnterVillage(AdaGame, "Ada", {4.7f, 2, 13.4f});
+        Server.EnterVillage(BobGame, "Bob", {6.2f, 2, 13});
     }
-    ~PlayersScenario() override { unsetenv("VORUNHALE_PASSWORD"); }
 
-    void Enter(TestGame& game, const std::string& name, const std::string& position) {
-        Server.Serve(game);
-        game.MakeCurrent();
-        game.LoadScene("Assets/Scenes/area1");
-        game.Make(fmt::format(R"(<Object name="{}" extends="Local Player" position="{}"><DirectStart/></Object>)", name,
-                              position));
-        ASSERT_TRUE(game.WaitUntil([&] { return NetworkService::IsPrimaryConnected(); }));
-    }
     /// The sheet of a player as a game sees it.
     static Ref<PlayerStatsEquips> Seen(TestGame& game, const char* name) {
         game.MakeCurrent();

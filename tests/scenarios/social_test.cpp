@@ -13,7 +13,6 @@
 #include "shell/hud/main_ui.h"
 #include "shell/options/stored_settings.h"
 #include "support/bare_client.h"
-#include "world/camera/camera_follow_object.h"
 
 namespace vh::test {
 namespace {
@@ -21,21 +20,10 @@ namespace {
 /// Ada and Bob, friends, each in a game of his own in the village, against the real local server.
 struct Social : testing::Test {
     Social() {
-        setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
         for (const char* name : {"Ada", "Bob", "Cy"}) Server.AddCharacter(name);
         Server.WriteRow("PlayerOtherData", "Ada", {{"friends", "Bob"}});
     }
-    ~Social() override { unsetenv("VORUNHALE_PASSWORD"); }
 
-    void Enter(TestGame& game, const std::string& name, const std::string& position) {
-        Server.Serve(game);
-        game.MakeCurrent();
-        game.LoadScene("Assets/Scenes/area1");
-        const auto player = game.Make(fmt::format(
-            R"(<Object name="{}" extends="Local Player" position="{}"><DirectStart/></Object>)", name, position));
-        ASSERT_TRUE(game.WaitUntil([&] { return NetworkService::IsPrimaryConnected() && MainUI::TheMainUI(); }));
-        Camera::Main()->Get<CameraFollowObject>()->SetTarget(player);
-    }
     static bool Sees(TestGame& game, const char* name) {
         game.MakeCurrent();
         return static_cast<bool>(PlayerStatsEquips::FindPlayer(name));
@@ -50,8 +38,8 @@ struct Social : testing::Test {
 };
 
 TEST_F(Social, ATradeRequestIsShownToTheOtherPlayerWhoDeclinesIt) {
-    Enter(AdaGame, "Ada", "4.7 2 13.4");
-    Enter(BobGame, "Bob", "6.2 2 13");
+    Server.EnterVillage(AdaGame, "Ada", {4.7f, 2, 13.4f});
+    Server.EnterVillage(BobGame, "Bob", {6.2f, 2, 13});
     ASSERT_TRUE(AdaGame.WaitUntil([&] { return Sees(AdaGame, "Bob") && Sees(BobGame, "Ada"); }));
 
     AdaGame.MakeCurrent();
@@ -75,7 +63,7 @@ TEST_F(Social, ATradeRequestIsShownToTheOtherPlayerWhoDeclinesIt) {
 }
 
 TEST_F(Social, ARequestIsShownOnceAndNotAtAllToWhoeverIgnoresTradesOrIsTrading) {
-    Enter(AdaGame, "Ada", "4.7 2 13.4");
+    Server.EnterVillage(AdaGame, "Ada", {4.7f, 2, 13.4f});
     BareClient cy(Server, "Cy");
     ASSERT_TRUE(AdaGame.WaitUntil([&] { return Sees(AdaGame, "Cy"); }));
     const auto ask = [&] {
@@ -111,10 +99,10 @@ TEST_F(Social, ARequestIsShownOnceAndNotAtAllToWhoeverIgnoresTradesOrIsTrading) 
 }
 
 TEST_F(Social, AFriendWhoLogsOnLaterIsAnnouncedAndPrivateWordsReachHim) {
-    Enter(AdaGame, "Ada", "4.7 2 13.4");
+    Server.EnterVillage(AdaGame, "Ada", {4.7f, 2, 13.4f});
     const Ref<PlayerOtherData> ada = PlayerStatsEquips::Player1()->Require<PlayerOtherData>();
     ada->TimeLoadedAt -= PlayerOtherData::FriendNoticeDelay + 1;
-    Enter(BobGame, "Bob", "6.2 2 13");
+    Server.EnterVillage(BobGame, "Bob", {6.2f, 2, 13});
 
     AdaGame.MakeCurrent();
     ASSERT_TRUE(AdaGame.WaitUntil([] { return static_cast<bool>(Object::FindOfType<FriendLogOnAlert>()); }));
@@ -163,7 +151,7 @@ TEST_F(Social, TheFriendsWindowPutsThoseOnlineFirstThenTheMostRecentlySeen) {
     Server.WriteRow("PlayerOtherData", "Ada", {{"friends", "Bob,Cy"}});
     Server.WriteRow("PlayerObjects", "Bob", {{"log", "2026-01-01T00:00:00Z"}});
     Server.WriteRow("PlayerObjects", "Cy", {{"log", "2026-02-01T00:00:00Z"}});
-    Enter(AdaGame, "Ada", "4.7 2 13.4");
+    Server.EnterVillage(AdaGame, "Ada", {4.7f, 2, 13.4f});
     AdaGame.AddContent(R"(<Object name="Test Friend Slot" extends="Button" size="200 40">
         <FriendSlotPanel Username_txt="@username text" OnlineStatus_txt="@status"/>
         <Object name="username text" extends="Label" anchor="left" size="120 30"/>

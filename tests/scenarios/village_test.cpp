@@ -1,4 +1,3 @@
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/input_field.h"
 #include "player/stats/player_stats_equips.h"
@@ -6,7 +5,6 @@
 #include "session/message_handler.h"
 #include "session/network_service.h"
 #include "support/test_server.h"
-#include "world/camera/camera_follow_object.h"
 
 namespace vh::test {
 namespace {
@@ -14,25 +12,14 @@ namespace {
 /// Two players in the village, each in a game of his own, against the real local server.
 struct Village : testing::Test {
     Village() {
-        setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
         for (const char* name : {"Ada", "Bob"}) {
             Server.AddCharacter(name);
             Server.WriteRow("WalletUsers", name, {{"items", "emoji pack,dances"}});
         }
-        Enter(AdaGame, "Ada", "4.7 2 13.4");
-        Enter(BobGame, "Bob", "6.2 2 13");
+        Server.EnterVillage(AdaGame, "Ada", {4.7f, 2, 13.4f});
+        Server.EnterVillage(BobGame, "Bob", {6.2f, 2, 13});
     }
-    ~Village() override { unsetenv("VORUNHALE_PASSWORD"); }
 
-    void Enter(TestGame& game, const std::string& name, const std::string& position) {
-        Server.Serve(game);
-        game.MakeCurrent();
-        game.LoadScene("Assets/Scenes/area1");
-        const auto player = game.Make(fmt::format(
-            R"(<Object name="{}" extends="Local Player" position="{}"><DirectStart/></Object>)", name, position));
-        ASSERT_TRUE(game.WaitUntil([&] { return NetworkService::IsPrimaryConnected(); }));
-        Camera::Main()->Get<CameraFollowObject>()->SetTarget(player);
-    }
     /// Whom the game's player sees, by name.
     static bool Sees(TestGame& game, const char* name) {
         game.MakeCurrent();

@@ -1,8 +1,12 @@
 #include "support/test_server.h"
 
 #include "backend/settings.h"
+#include "engine/render/camera.h"
 #include "localserver/families/character_creation.h"
 #include "localserver/services/account.h"
+#include "session/network_service.h"
+#include "shell/hud/main_ui.h"
+#include "world/camera/camera_follow_object.h"
 
 namespace vh::test {
 
@@ -51,6 +55,22 @@ void TestServer::Serve() const {
     Settings() = DeploymentSettings::Local(Wrap<std::uint16_t>(RoomPort()), Wrap<std::uint16_t>(WebPort()));
     Settings().AccessKey = Keys().AccessKey;
     Settings().SecretKey = Keys().SecretKey;
+}
+
+Ref<Object> TestServer::EnterVillage(TestGame& game, const std::string& name, Vec3 position) const {
+    Serve(game);
+    const std::string password = TestServer::Password;
+    setenv("VORUNHALE_PASSWORD", password.c_str(), true);
+    const Ref<Object> player =
+        game.Make(fmt::format(R"(<Object name="{}" extends="Local Player"><DirectStart/></Object>)", name));
+    player->KeepAcrossScenes();
+    game.LoadScene("Assets/Scenes/area1");
+    player->SetPosition(position);
+    const bool joined = game.WaitUntil([] { return NetworkService::IsPrimaryConnected() && MainUI::TheMainUI(); });
+    unsetenv("VORUNHALE_PASSWORD");
+    EXPECT_TRUE(joined) << name << " never joined the village";
+    if (const Ref<Camera> camera = Camera::Main()) camera->Require<CameraFollowObject>()->SetTarget(player);
+    return player;
 }
 
 void TestServer::RunSeconds(double seconds) {

@@ -28,6 +28,10 @@ public:
     int WebPort() const { return Options.WebPort; }
     const server::DatabaseKeys& Keys() const { return Options.Keys; }
 
+    /// Signs a character in by a direct start, standing at `position` in the village once it has joined the room, with
+    /// the camera following. The player comes before the scene, as after a sign-in, and is kept across scenes.
+    Ref<Object> EnterVillage(TestGame& game, const std::string& name, Vec3 position) const;
+
     /// Drops every connection and stops listening.
     void Kill() { Running.reset(); }
     /// With the same rows and ports.

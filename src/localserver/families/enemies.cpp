@@ -22,6 +22,11 @@ constexpr float StepsPerSecond = 50;
 constexpr float CriticalChance = 0.1f, SecondCriticalChance = 0.25f, CriticalFactor = 1.5f;
 constexpr int PoisonTicks = 3;
 constexpr double PoisonTickSeconds = 1, BurnSeconds = 0.5;
+/// A chained bolt deals this share of a plain blow; a skill's poison this many points a level.
+constexpr float ChainShare = 0.5f;
+constexpr std::uint32_t SkillPoisonPerLevel = 2;
+/// A rage lasts so long, and longer with each level of the skill.
+constexpr double RageSeconds = 6, RageSecondsPerLevel = 2;
 
 /// An enemy alive in a room.
 struct Foe {
@@ -175,6 +180,54 @@ void HitEnemy(Player& player, const Message& message) {
     }
 }
 
+/// The bolt of an electric weapon leapt from the struck enemy to this one: [0] its name, [1] whether by the main
+/// hand.
+void ChainToEnemy(Player& player, const Message& message) {
+    Room& room = player.CurrentRoom();
+    const std::string name = message.GetString(0);
+    const Foe* foe = room.State<Foes>().Find(name);
+    if (!foe) return;
+    const Roll roll = RollHit(player, message.GetBoolean(1));
+    const auto amount = static_cast<std::uint32_t>(std::max(1.0f, std::round(roll.Amount * ChainShare)));
+    Hurt(room, name, amount, DamageType::ELECTRIC, false, false, player.Name);
+}
+
+/// A skill's poisonous blast caught an enemy: [0] its name, [1] the skill.
+void PoisonEnemyBySkill(Player& player, const Message& message) {
+    Room& room = player.CurrentRoom();
+    const std::string name = message.GetString(0);
+    const Foe* foe = room.State<Foes>().Find(name);
+    if (!foe) return;
+    const std::uint32_t level = player.Skills().Level(message.GetString(1));
+    Require(level > 0, "the player has not learnt that skill");
+    const auto poison = static_cast<std::uint32_t>(
+        std::max<std::int64_t>(std::int64_t{level} * SkillPoisonPerLevel - foe->Stats->PoisonResistance, 0));
+    for (int tick = 1; poison > 0 && tick <= PoisonTicks; ++tick) {
+        room.After(tick * PoisonTickSeconds, [&room, name, poison, dealer = player.Name] {
+            Hurt(room, name, poison, DamageType::POISON, false, false, dealer);
+        });
+    }
+}
+
+/// A player's `State`.
+struct Rage {
+    bool On = false;
+};
+
+/// A warrior flies into a rage, which the whole room sees until it passes.
+void StartRage(Player& player, const Message&) {
+    const std::uint32_t level = player.Skills().Level("rage");
+    Require(level > 0, "the player has not learnt to rage");
+    Rage& rage = player.State<Rage>();
+    if (rage.On) return;
+    rage.On = true;
+    player.ToAll("rage", player.Name);
+    player.After(RageSeconds + RageSecondsPerLevel * level, [&player] {
+        player.State<Rage>().On = false;
+        player.ToAll("rageEnd", player.Name);
+    });
+}
+
 Vec3 VelocityOf(const Message& message) { return {message.GetFloat(2), message.GetFloat(3), message.GetFloat(4)}; }
 
 /// An enemy, or what it made, hit the sender: [0] the enemy, [1] knock-down, [2] to [4] the velocity, [5] its tag,
@@ -242,6 +295,9 @@ void AddEnemies(World& world) {
     world.On("dmgE", HitEnemy);
     world.On("dmgP", HitPlayer);
     world.On("pPois", PoisonPlayer);
+    world.On("eChain", ChainToEnemy);
+    world.On("skillPoisE", PoisonEnemyBySkill);
+    world.On("rage", StartRage);
 }
 
 }  // namespace vh::server
