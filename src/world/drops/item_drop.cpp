@@ -88,6 +88,9 @@ void ItemDrop::OnStart() {
         DestroyObject();
         return;
     }
+    // A removal may have come while the area was loading, before this drop was made.
+    NetworkService::CallUnprocessed(this, &ItemDrop::OnServerMessage);
+    if (IsBeingDestroyed()) return;
     if (const auto upgrades = Get<ItemUpgrades>()) upgrades->UpdateEffect(m_ItemType, true);
     m_AllItemDrops->push_back(this);
 }

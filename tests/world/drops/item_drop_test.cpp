@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "player/actions/player_actions.h"
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
@@ -14,9 +15,16 @@
 namespace vh::test {
 namespace {
 
-/// Ada, signed in and in the room, standing at the origin; Bob is another player in the area.
+/// Ada, the local player, signed in and in the room, standing at the origin; Bob is another player in the area.
 struct Drops : BackendFixture {
-    Drops() {
+    /// `extras` are components that Ada has besides a body and a sheet.
+    explicit Drops(std::string_view extras = "") {
+        Ada = Game.Make(fmt::format(R"(<Object name="Ada"><NetworkService/><PlayerStatsEquips/><PlayerSpecialSkills/>
+                                          <CapsuleCollider Radius="0.22" Height="1.3" Center="0 0.65 0"/>{}</Object>)",
+                                    extras));
+        Bob = Game.Make(R"(<Object name="Bob" position="30 0 0"><PlayerStatsEquips/><PlayerSpecialSkills/></Object>)");
+        Body = Ada->Require<Collider>();
+        Sheet = Ada->Require<PlayerStatsEquips>();
         AllStats::LoadNow();
         Game.Make(R"(<Object name="camera" position="0 1 0"><Camera Size="3"/><Main/></Object>)");
         EXPECT_TRUE(Game.RunUntil(Main::RequiredAssetsLoaded));
@@ -42,12 +50,10 @@ struct Drops : BackendFixture {
         return NetworkService::NewPrimaryServiceMessageDispatcher->Dispatch(message);
     }
 
-    Ref<Object> Ada = Game.Make(R"(<Object name="Ada"><NetworkService/><PlayerStatsEquips/><PlayerSpecialSkills/>
-                                     <CapsuleCollider Radius="0.22" Height="1.3" Center="0 0.65 0"/></Object>)");
-    Ref<Object> Bob = Game.Make(R"(<Object name="Bob" position="30 0 0"><PlayerStatsEquips/><PlayerSpecialSkills/>
-                                     </Object>)");
-    Ref<Collider> Body = Ada->Require<Collider>();
-    Ref<PlayerStatsEquips> Sheet = Ada->Require<PlayerStatsEquips>();
+    Ref<Object> Ada;
+    Ref<Object> Bob;
+    Ref<Collider> Body;
+    Ref<PlayerStatsEquips> Sheet;
     std::vector<std::string> Asked;
 };
 
@@ -132,6 +138,27 @@ TEST_F(Drops, TheServersRemovalGivesTheDropToWhomItNames) {
     EXPECT_EQ(Sheet->NumItems("bread"), 0u);
     EXPECT_FALSE(coins || sword || lost);
     EXPECT_TRUE(ItemDrop::AllItemDrops().empty());
+}
+
+/// Ada as the local player: her actions look for coins underfoot and answer the pick-up button.
+struct Pickups : Drops {
+    Pickups() : Drops(R"(<InputMaps File="PlayerControls" Map="Gameplay"/><RealInputPresser/><PlayerActions/>)") {}
+};
+
+TEST_F(Pickups, CoinsUnderfootGoInOnePassAndItemsWaitForTheButton) {
+    for (const char* name : {"one", "two", "three"}) Drop(name, "coin", Vec3(0.1f, 0.2f, 0), 5);
+    Drop("far", "coin", Vec3(4, 0.2f, 0), 5);
+    Drop("bread", "bread", Vec3(0, 0.2f, 0));
+    Drop("apple", "apple", Vec3(0, 0.2f, 0));
+    Game.RunSeconds(PlayerActions::AUTO_COIN_PICKUP_INTERVALS + 0.1);
+    EXPECT_EQ(Asked, (std::vector<std::string>{"one", "two", "three"}));
+    for (const char* name : {"one", "two", "three"}) Receive(Message("iRemove", name, "Ada"));
+    Game.RunFrames();
+    EXPECT_EQ(Sheet->Coins, 15);
+    Game.Tap(Control::E);
+    Game.Tap(Control::E);
+    EXPECT_EQ(Asked, (std::vector<std::string>{"one", "two", "three", "bread"}))
+        << "A press stops at the first drop in reach, which was asked for already the second time.";
 }
 
 }  // namespace
