@@ -3,6 +3,7 @@
 #include "player/social/player_other_data.h"
 #include "player/social/player_trade_controller.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/chat/chat_handler.h"
 #include "screens/messages/friend_log_on_alert.h"
 #include "screens/messages/friend_menu.h"
 #include "screens/messages/friend_slot_panel.h"
@@ -66,9 +67,17 @@ TEST_F(Social, ARequestIsShownOnceAndNotAtAllToWhoeverIgnoresTradesOrIsTrading) 
     Server.EnterVillage(AdaGame, "Ada", {4.7f, 2, 13.4f});
     BareClient cy(Server, "Cy");
     ASSERT_TRUE(AdaGame.WaitUntil([&] { return Sees(AdaGame, "Cy"); }));
+    int marks = 0;
     const auto ask = [&] {
         cy.Send("tradeReqTo", "Ada");
-        AdaGame.RunSeconds(0.5);
+        // The room's next words to her come after the request, so once they show, the request has been dealt with.
+        const std::string mark = fmt::format("mark {}", ++marks);
+        Server.SendTo("Ada", Message("chat", "Cy", mark));
+        EXPECT_TRUE(AdaGame.WaitUntil([&] {
+            const Ref<ChatHandler> chat = Object::FindOfType<ChatHandler>();
+            return chat && !chat->ChatMessages().empty() && chat->ChatMessages().back() == "Cy: " + mark;
+        }));
+        AdaGame.RunFrames(2);
     };
 
     ask();
