@@ -1,4 +1,5 @@
 #include "core/stats/stat_constants.h"
+#include "engine/base/random.h"
 #include "support/bare_client.h"
 
 namespace vh::test {
@@ -96,6 +97,23 @@ TEST_F(ServerEnemies, AChainedBoltShocksAndASkillsBlastPoisons) {
     ada.Send("skillPoisE", crab, "exploding smash", false);
     server.RunSeconds(3.05);
     EXPECT_THAT(ada.Take("eDmg"), SizeIs(2)) << "only the rest of the first blast; a skill not learnt poisons nobody";
+}
+
+TEST_F(ServerEnemies, AnIceRuneFreezesNowAndThenUntilTheEnemyThaws) {
+    server.WriteRow("PlayerObjects", "Ada", {{"weap", "twig_i2"}});
+    server.Run([](server::World&) { Random::Seed(3); });
+    BareClient ada(server, "Ada", ProvingGrounds);
+    std::vector<std::string> enemies;
+    for (const Message& spawn : ada.Take("e")) enemies.push_back(spawn.GetString(0));
+    std::vector<Message> frozen;
+    for (std::size_t hit = 0; hit < 3 * enemies.size() && frozen.empty(); ++hit) {
+        ada.Send("dmgE", enemies[hit % enemies.size()], 15.f, 10, 0, true);
+        frozen = ada.Take("frozen");
+    }
+    ASSERT_THAT(frozen, SizeIs(1)) << "three in ten blows freeze";
+    const std::string name = frozen[0].GetString(0);
+    server.RunSeconds(3.05);
+    EXPECT_THAT(ada.Take("unfrozen"), ElementsAre(Message("unfrozen", name)));
 }
 
 TEST_F(ServerEnemies, ARageIsSeenByTheRoomUntilItPasses) {

@@ -25,6 +25,8 @@ constexpr double PoisonTickSeconds = 1, BurnSeconds = 0.5;
 /// A chained bolt deals this share of a plain blow; a skill's poison this many points a level.
 constexpr float ChainShare = 0.5f;
 constexpr std::uint32_t SkillPoisonPerLevel = 2;
+/// Ice holds an enemy so long, and longer with each stage of the rune.
+constexpr double FrozenSeconds = 2, FrozenSecondsPerStage = 0.5;
 /// A rage lasts so long, and longer with each level of the skill.
 constexpr double RageSeconds = 6, RageSecondsPerLevel = 2;
 
@@ -38,6 +40,7 @@ struct Foe {
     /// Its tick counter when it came, and when that was.
     std::int16_t FirstCounter = 0;
     double Born = 0;
+    bool Frozen = false;
 };
 
 /// A room's `State`.
@@ -148,6 +151,20 @@ Roll RollHit(const Player& player, bool primary) {
     return roll;
 }
 
+/// The ice of a weapon's rune takes hold of a living enemy now and then, and lets go after a while.
+void MaybeFreeze(Room& room, const std::string& name, std::uint8_t iceStage) {
+    Foe* foe = room.State<Foes>().Find(name);
+    if (iceStage == 0 || !foe || foe->Frozen || !Random::Chance(StatConstants::FREEZE_CHANCE)) return;
+    foe->Frozen = true;
+    room.ToAll("frozen", name);
+    room.After(FrozenSeconds + FrozenSecondsPerStage * iceStage, [&room, name] {
+        Foe* thawing = room.State<Foes>().Find(name);
+        if (!thawing) return;
+        thawing->Frozen = false;
+        room.ToAll("unfrozen", name);
+    });
+}
+
 /// A player hit an enemy: [0] its name, three numbers of the knock-back, [4] whether with the main hand.
 void HitEnemy(Player& player, const Message& message) {
     Room& room = player.CurrentRoom();
@@ -171,6 +188,7 @@ void HitEnemy(Player& player, const Message& message) {
             Hurt(room, name, poison, DamageType::POISON, false, false, dealer);
         });
     }
+    MaybeFreeze(room, name, ItemStat::GetUpgradedStage(weapon, ItemStat::UpgradeType::ICE));
     const float burn = WeaponStat::PercentForFireStage(ItemStat::GetUpgradedStage(weapon, ItemStat::UpgradeType::FIRE));
     if (burn > 0) {
         const auto burnt = static_cast<std::uint32_t>(std::ceil(burn * static_cast<float>(amount)));
