@@ -80,11 +80,21 @@ TEST_F(Social, ARequestIsShownOnceAndNotAtAllToWhoeverIgnoresTradesOrIsTrading) 
         AdaGame.RunFrames(2);
     };
 
+    // Her answers travel from her game through the room, so Cy waits for them.
+    const auto answers = [&](const char* type) {
+        std::vector<Message> heard;
+        EXPECT_TRUE(AdaGame.WaitUntil([&] {
+            for (const Message& each : cy.Take(type)) heard.push_back(each);
+            return !heard.empty();
+        })) << type;
+        return heard;
+    };
+
     ask();
     ask();
     EXPECT_EQ(RequestsShown(AdaGame), 1u) << "One pop-up for one asker.";
     AdaGame.Click("Accept");
-    EXPECT_THAT(cy.Take("tradeReqAcc"), testing::ElementsAre(Message("tradeReqAcc", "Ada")));
+    EXPECT_THAT(answers("tradeReqAcc"), testing::ElementsAre(Message("tradeReqAcc", "Ada")));
 
     Preferences::Set(StoredSettings::IgnoreTrades, 1);
     ask();
@@ -95,7 +105,7 @@ TEST_F(Social, ARequestIsShownOnceAndNotAtAllToWhoeverIgnoresTradesOrIsTrading) 
     AdaGame.Make(R"(<Object name="TradeMenu"/>)")->SetParent(MainUI::TheMainUI()->TheObject());
     ask();
     EXPECT_EQ(RequestsShown(AdaGame), 0u);
-    EXPECT_THAT(cy.Take("tradeReqDec"), testing::ElementsAre(Message("tradeReqDec", "Ada"))) << "Answered for her.";
+    EXPECT_THAT(answers("tradeReqDec"), testing::ElementsAre(Message("tradeReqDec", "Ada"))) << "Answered for her.";
 
     MainUI::TheMainUI()->TheObject()->Child("TradeMenu")->DestroyObject();
     AdaGame.RunFrames(2);
