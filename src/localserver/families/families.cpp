@@ -12,6 +12,7 @@ void AddFamilies(World& world) {
     AddCoinMagnet(world);
     AddDrops(world);
     AddEnemies(world);
+    AddEmeralds(world);
     AddEquipment(world);
     AddFriends(world);
     AddItemUse(world);
@@ -19,6 +20,7 @@ void AddFamilies(World& world) {
     AddRankings(world);
     AddStoryFlags(world);
     AddTrades(world);
+    AddVending(world);
     AddVitals(world);
     AddWorldObjects(world);
 }

@@ -14,6 +14,7 @@ void AddChat(World& world);
 void AddCoinMagnet(World& world);
 void AddDrops(World& world);
 void AddEnemies(World& world);
+void AddEmeralds(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
 void AddItemUse(World& world);
@@ -22,6 +23,7 @@ void AddProgress(World& world);
 void AddRankings(World& world);
 void AddStoryFlags(World& world);
 void AddTrades(World& world);
+void AddVending(World& world);
 void AddVitals(World& world);
 void AddWorldObjects(World& world);
 

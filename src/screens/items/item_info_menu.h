@@ -59,6 +59,8 @@ public:
     void BuyClicked(int quantity);
     /// To the shop: one, or all that the player holds.
     void SellClicked(bool sellAll);
+    /// Adds a unit of the item to the vending window's choice.
+    void VendItem();
     /// Of the buttons that a request makes wait for the server.
     void SetButtonsInteractable(bool interactable);
 
@@ -89,6 +91,8 @@ private:
     void PlaySound(const Asset<Sound>& clip) const;
     /// Closes the window at once when the player has none of the item left.
     void CloseWhenNoneLeft();
+    /// The chosen listing of the vending stand.
+    void BuyFromVendor();
 
     MenuModeType m_MenuMode = MenuModeType::DISPLAY;
     std::string m_ItemToDisplay;

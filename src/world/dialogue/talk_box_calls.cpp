@@ -15,7 +15,13 @@
 #include "engine/ui/ui_image.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/emeralds/emerald_vendor_buy_menu.h"
+#include "screens/emeralds/emerald_vendor_sell_menu.h"
+#include "screens/emeralds/fame_menu.h"
+#include "screens/emeralds/hall_of_fame_donation_menu.h"
 #include "screens/items/item_menu.h"
+#include "screens/vending/vendor_buy_menu.h"
+#include "screens/vending/vendor_sell_menu.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 #include "world/dialogue/npc_chat_box.h"
@@ -45,6 +51,12 @@ struct NamedAction {
 /// Every action that a dialogue tree may name, in the order of the class.
 const NamedAction Actions[] = {
     {"CreateSellMenu", &TalkBoxCalls::CreateSellMenu},
+    {"CreateVendorBuyMenu", &TalkBoxCalls::CreateVendorBuyMenu},
+    {"CreateVendorSellMenu", &TalkBoxCalls::CreateVendorSellMenu},
+    {"CreateEmeraldsVendorBuyMenu", &TalkBoxCalls::CreateEmeraldsVendorBuyMenu},
+    {"CreateEmeraldsVendorSellMenu", &TalkBoxCalls::CreateEmeraldsVendorSellMenu},
+    {"CreateHallOfFameDonationMenu", &TalkBoxCalls::CreateHallOfFameDonationMenu},
+    {"CreateFameMenu", &TalkBoxCalls::CreateFameMenu},
     {"PlayFatefulInsightMusic", &TalkBoxCalls::PlayFatefulInsightMusic},
     {"PlaySadMusic", &TalkBoxCalls::PlaySadMusic},
     {"PlayFinalBossMusic", &TalkBoxCalls::PlayFinalBossMusic},
@@ -111,9 +123,11 @@ bool ReadsAsTrue(std::string_view text) { return ToLower(Trim(text)) == "true"; 
 
 }  // namespace
 
-VH_DESCRIBE_STRUCT(TalkBoxCalls, ItemMenu_asset, MissionAlertText_asset, FatefulInsight_music, Sad_music,
-                   FinalBoss_music, Hometown_music, Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound,
-                   Burp_sound, Fart1_sound, Fart2_sound, Fart3_sound, SideMissionStart_sound, SideMissionComplete_sound)
+VH_DESCRIBE_STRUCT(TalkBoxCalls, ItemMenu_asset, VendorBuyMenu_asset, VendorSellMenu_asset, EmeraldBuyMenu_asset,
+                   EmeraldSellMenu_asset, HallOfFameDonationMenu_asset, FameMenu_asset, MissionAlertText_asset,
+                   FatefulInsight_music, Sad_music, FinalBoss_music, Hometown_music, Punch_sound, MissionComplete_sound,
+                   Puke_sound, Chomp_sound, Burp_sound, Fart1_sound, Fart2_sound, Fart3_sound, SideMissionStart_sound,
+                   SideMissionComplete_sound)
 
 void TalkBoxCalls::Init(Ref<PlayerStatsEquips> pStats) {
     if (std::exchange(InitCalled, true)) throw AlreadyInitializedException();
@@ -144,6 +158,28 @@ void TalkBoxCalls::CreateSellMenu() {
     InstantiateAsync(mainUI.Pointer(), ItemMenu_asset, Placement(mainUI->TheObject()),
                      [player = PStats](Ref<ItemMenu> menu) { menu->Init(player, ItemMenu::ItemMenuMode::SELL); });
 }
+
+void TalkBoxCalls::CreateWindow(const AssetReference<Template>& asset) {
+    // The window belongs to the interface, which outlives this box.
+    if (const Ref<MainUI> mainUI = MainUI::TheMainUI()) {
+        InstantiateAsync(mainUI.Pointer(), asset, Placement(mainUI->TheObject()));
+    }
+}
+
+void TalkBoxCalls::CreateVendorBuyMenu() { CreateWindow(VendorBuyMenu_asset); }
+
+void TalkBoxCalls::CreateVendorSellMenu() {
+    const Ref<MainUI> mainUI = MainUI::TheMainUI();
+    if (!mainUI || !PStats) return;
+    CreateWindow(VendorSellMenu_asset);
+    InstantiateAsync(mainUI.Pointer(), ItemMenu_asset, Placement(mainUI->TheObject()),
+                     [player = PStats](Ref<ItemMenu> menu) { menu->Init(player, ItemMenu::ItemMenuMode::VEND); });
+}
+
+void TalkBoxCalls::CreateEmeraldsVendorBuyMenu() { CreateWindow(EmeraldBuyMenu_asset); }
+void TalkBoxCalls::CreateEmeraldsVendorSellMenu() { CreateWindow(EmeraldSellMenu_asset); }
+void TalkBoxCalls::CreateHallOfFameDonationMenu() { CreateWindow(HallOfFameDonationMenu_asset); }
+void TalkBoxCalls::CreateFameMenu() { CreateWindow(FameMenu_asset); }
 
 void TalkBoxCalls::ShowDonationDroneDrops() {
     const Ref<NPCChatBox> box = NPCChatBox::FindOpen();

@@ -11,9 +11,15 @@
 
 namespace vh {
 
+class EmeraldVendorBuyMenu;
+class EmeraldVendorSellMenu;
+class FameMenu;
+class HallOfFameDonationMenu;
 class ItemMenu;
 class NPCChatBox;
 class PlayerStatsEquips;
+class VendorBuyMenu;
+class VendorSellMenu;
 
 /// The actions that dialogue trees name. The dialogue box owns one, and its fields are set on the box's template.
 class TalkBoxCalls {
@@ -30,6 +36,13 @@ public:
 
     // The actions.
     void CreateSellMenu();
+    void CreateVendorBuyMenu();
+    /// With the inventory beside it, for choosing what to vend.
+    void CreateVendorSellMenu();
+    void CreateEmeraldsVendorBuyMenu();
+    void CreateEmeraldsVendorSellMenu();
+    void CreateHallOfFameDonationMenu();
+    void CreateFameMenu();
     void PlayFatefulInsightMusic() { PlayMusic(FatefulInsight_music); }
     void PlaySadMusic() { PlayMusic(Sad_music); }
     void PlayFinalBossMusic() { PlayMusic(FinalBoss_music); }
@@ -61,6 +74,12 @@ public:
     void Describe(Members& members);
 
     TemplateReference<ItemMenu> ItemMenu_asset;
+    TemplateReference<VendorBuyMenu> VendorBuyMenu_asset;
+    TemplateReference<VendorSellMenu> VendorSellMenu_asset;
+    TemplateReference<EmeraldVendorBuyMenu> EmeraldBuyMenu_asset;
+    TemplateReference<EmeraldVendorSellMenu> EmeraldSellMenu_asset;
+    TemplateReference<HallOfFameDonationMenu> HallOfFameDonationMenu_asset;
+    TemplateReference<FameMenu> FameMenu_asset;
     TemplateReference<> MissionAlertText_asset;
     Asset<Sound> FatefulInsight_music, Sad_music, FinalBoss_music, Hometown_music;
     Asset<Sound> Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound, Burp_sound, Fart1_sound, Fart2_sound,
@@ -69,6 +88,8 @@ public:
 private:
     void PlayMusic(const Asset<Sound>& clip);
     static void PlayOnMainUI(const Asset<Sound>& clip);
+    /// Opens a window that needs nothing from the box.
+    static void CreateWindow(const AssetReference<Template>& asset);
 
     Ref<PlayerStatsEquips> PStats;
     bool InitCalled = false;
