@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "screens/emeralds/emerald_vendor_buy_menu.h"
@@ -39,6 +40,7 @@ constexpr float BlackOutFadePerFrame = 0.00833f;
 constexpr std::string_view BlackOverlayName = "black overlay";
 constexpr std::string_view MemberIdCard = "member id card";
 constexpr std::uint32_t DonationScanLimit = 1000;
+constexpr Vec2 VendInventoryPosition{-332, 350};
 
 using PlainAction = void (TalkBoxCalls::*)();
 using ListAction = void (TalkBoxCalls::*)(const TalkBoxCalls::Parameters&);
@@ -173,7 +175,11 @@ void TalkBoxCalls::CreateVendorSellMenu() {
     if (!mainUI || !PStats) return;
     CreateWindow(VendorSellMenu_asset);
     InstantiateAsync(mainUI.Pointer(), ItemMenu_asset, Placement(mainUI->TheObject()),
-                     [player = PStats](Ref<ItemMenu> menu) { menu->Init(player, ItemMenu::ItemMenuMode::VEND); });
+                     [player = PStats](Ref<ItemMenu> menu) {
+                         menu->Init(player, ItemMenu::ItemMenuMode::VEND);
+                         // Up in the corner, so that the item's details and the sell window fit beside and below it.
+                         menu->TheObject()->Require<UiRect>()->SetAnchoredPosition(VendInventoryPosition);
+                     });
 }
 
 void TalkBoxCalls::CreateEmeraldsVendorBuyMenu() { CreateWindow(EmeraldBuyMenu_asset); }
