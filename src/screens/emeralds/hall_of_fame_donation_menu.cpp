@@ -41,8 +41,8 @@ void HallOfFameDonationMenu::OnDestroy() {
 void HallOfFameDonationMenu::ShowOwnRecord(const std::optional<DatabaseObject>& row) {
     const double donated = row ? row->GetDouble("hallDon", 0) : 0;
     if (Main_txt) {
-        Main_txt->SetText("Most someone donated: " + std::string(Pending) +
-                          "\n\nYou donated: " + FormatShortest(donated) + "\n\nAmount to donate: ");
+        Main_txt->SetText("Most someone donated: (loading...)\n\nYou donated: " + FormatShortest(donated) +
+                          "\n\nAmount to donate: ");
     }
     Highest_operation = WebLoadOperationString::GetURL(Settings().RankingURL() + "/streaming/mostHallDonation.php");
     Highest_operation.Then({this, &HallOfFameDonationMenu::ShowHighest},

@@ -35,7 +35,15 @@ void Vendor::OnStart() {
     NetworkService::NewPrimaryServiceMessageDispatcher->Add(this, &Vendor::OnServerMessage);
     if (const Ref<NetworkService> service = NetworkService::PrimaryService()) {
         service->QueueOnRoomAction({this, &Vendor::LoadItems});
+        return;
     }
+    // A stand that is there before the player waits for the sign-in, then for the room.
+    NetworkService::PrimaryConnectedToServiceDispatcher->Add(this, [this] {
+        NetworkService::PrimaryConnectedToServiceDispatcher->Remove(this);
+        if (const Ref<NetworkService> service = NetworkService::PrimaryService()) {
+            service->QueueOnRoomAction({this, &Vendor::LoadItems});
+        }
+    });
 }
 
 void Vendor::OnDestroy() {
