@@ -42,7 +42,12 @@
 #include "enemies/melee/gal_roach.h"
 #include "enemies/melee/great_frog.h"
 #include "enemies/melee/logon.h"
+#include "enemies/mounts/auroch_beetle.h"
+#include "enemies/mounts/azulong.h"
+#include "enemies/mounts/mandrake.h"
 #include "enemies/mounts/night_stalker.h"
+#include "enemies/mounts/rideable_enemy.h"
+#include "enemies/mounts/scorpee.h"
 
 namespace vh {
 
@@ -94,6 +99,12 @@ void RegisterEnemiesComponents(ComponentRegistry& registry) {
     registry.Add<Leafling>();
     registry.Add<Logon>();
     registry.Add<NightStalker>();
+
+    registry.Add<RideableEnemy>();
+    registry.Add<AurochBeetle>();
+    registry.Add<Azulong>();
+    registry.Add<Mandrake>();
+    registry.Add<Scorpee>();
 
     registry.Add<Xantis>();
 }

@@ -73,9 +73,10 @@ struct EnemiesInTheWorld : testing::Test {
 TEST_F(EnemiesInTheWorld, OnTheProvingGroundsEveryKindComesWalksFightsAndFreezes) {
     Enter(90);
     ASSERT_TRUE(Ada);
-    const std::set<std::string> kinds = {"crab",       "logon",     "gal roach",    "armed dillo",
-                                         "great frog", "claystone", "feral beast",  "diamondback hunter",
-                                         "leafling",   "agent",     "night stalker"};
+    const std::set<std::string> kinds = {"crab",          "logon",     "gal roach",     "armed dillo",
+                                         "great frog",    "claystone", "feral beast",   "diamondback hunter",
+                                         "leafling",      "agent",     "night stalker", "scorpee",
+                                         "auroch beetle", "azulong",   "mandrake"};
     ASSERT_TRUE(Game.WaitUntil([&] { return AllCame(kinds); }));
     // The room freezes one.
     const Ref<Object> claystone = EnemyOfKind("claystone");
