@@ -7,6 +7,11 @@
 #include "enemies/attacks/heal_stream_emission_control.h"
 #include "enemies/bosses/xantis.h"
 #include "enemies/close_range/leafling.h"
+#include "enemies/close_range/petunia.h"
+#include "enemies/close_range/puff_monster.h"
+#include "enemies/close_range/shagdaw.h"
+#include "enemies/close_range/squisher.h"
+#include "enemies/close_range/steel_block.h"
 #include "enemies/display/enemy_animator_basic.h"
 #include "enemies/display/health_bar.h"
 #include "enemies/enemy.h"
@@ -97,6 +102,12 @@ void RegisterEnemiesComponents(ComponentRegistry& registry) {
     registry.Add<GalRoach>();
     registry.Add<GreatFrog>();
     registry.Add<Leafling>();
+    registry.Add<Dumtillian>();
+    registry.Add<Petunia>();
+    registry.Add<PuffMonster>();
+    registry.Add<Shagdaw>();
+    registry.Add<Squisher>();
+    registry.Add<SteelBlock>();
     registry.Add<Logon>();
     registry.Add<NightStalker>();
 

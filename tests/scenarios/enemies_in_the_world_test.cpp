@@ -106,6 +106,7 @@ TEST_F(EnemiesInTheWorld, OnTheProvingGroundsEveryKindComesWalksFightsAndFreezes
     // The others walk, and whoever comes near is struck.
     std::set<std::string> walkers = kinds;
     walkers.erase("crab");
+    walkers.erase("petunia");  // It is rooted.
     PlaceAt({0, 1.5f, 11});
     const auto walked =
         Walking(walkers, Bounds::FromCorners({-15, 0.5f, 0.5f}, {15, 9, 19.5f}), "proving_grounds_fight.png");
