@@ -193,6 +193,13 @@ TEST_F(MarketScenario, EmeraldsChangeHandsAtOzosAndTheBuyersCoinsFollow) {
     ExpectStoredMatches(BobGame, Bob);
     ExpectStoredMatches(AdaGame, Ada);
     EXPECT_EQ(Server.ReadRow("WalletUsers", "Bob").Number("emeralds"), 3);
+
+    Answer(AdaGame, "I'd like to buy emeralds.");
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return AdaGame.SeesText("Take Back Mine"); }));
+    AdaGame.Click("EmeraldVendorBuyMenu/retrieve");
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return Server.ReadRow("WalletUsers", "Ada").Number("emeralds") == 19; }))
+        << "The four that Bob left come back.";
+    ASSERT_TRUE(BobGame.WaitUntil([&] { return BobGame.SeesText("10 emeralds for sale at 450 each."); }));
 }
 
 TEST_F(MarketScenario, HaleTellsAdaHerFameAndTakesHerGiftAndTheBoardTellsWhenTheDroneComes) {
