@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "engine/base/numbers.h"
-#include "localserver/families/character_creation.h"
 #include "localserver/families/families.h"
 #include "localserver/families/vending.h"
 #include "localserver/records/inventory.h"
@@ -182,9 +181,6 @@ void AddEmeralds(World& world) {
     world.Seed("emerald lots and fame", [&world](Store& rows) {
         for (const SeededSeller& seller : FirstLots) {
             Account::ReserveName(rows, seller.Name);
-            if (!rows.Get<Character>(seller.Name).Exists()) {
-                CreateCharacter(rows, seller.Name, WeaponStat::ClassType::Warrior, {});
-            }
             const auto lot = rows.Get<EmeraldLot>(LotKey(world));
             lot.Cost.Set(seller.Cost);
             lot.Amount.Set(seller.Emeralds);

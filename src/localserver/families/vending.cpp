@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "core/stats/all_stats.h"
-#include "localserver/families/character_creation.h"
 #include "localserver/families/families.h"
 #include "localserver/records/inventory.h"
 #include "localserver/records/wallet.h"
@@ -100,7 +99,8 @@ struct Listing {
     bool Promoted;
 };
 
-/// Wares already on the village's stand when a world begins, from traders who never sign in.
+/// Wares already on the village's stand when a world begins, from traders who never sign in and have no character, so
+/// what they earn goes nowhere.
 constexpr Listing FirstListings[] = {
     {"Brindle", "iron sword_s2", 1, 900, true},
     {"Brindle", "stage 1 fire rune", 4, 180, false},
@@ -130,11 +130,8 @@ void AddVending(World& world) {
         for (const std::string& seller : started.Rows.Keys(Proceeds::Table)) PayOut(started.Rows, seller);
     });
     world.Seed("vending listings", [&world](Store& rows) {
-        for (const char* trader : {"Brindle", "Maple"}) {
-            Account::ReserveName(rows, trader);
-            if (!rows.Get<Character>(trader).Exists())
-                CreateCharacter(rows, trader, WeaponStat::ClassType::Warrior, {});
-        }
+        // Nobody may take their names, and so be paid for what they sell.
+        for (const char* trader : {"Brindle", "Maple"}) Account::ReserveName(rows, trader);
         for (const Listing& seeded : FirstListings) {
             const auto listing = rows.Get<VendedItem>(NewKey(world, "listing"));
             listing.Stand.Set(StandOf(1));
