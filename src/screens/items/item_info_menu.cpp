@@ -1,5 +1,7 @@
 #include "screens/items/item_info_menu.h"
 
+#include "screens/bank/bank_menu.h"
+
 #include <fmt/format.h>
 
 #include "core/helpers/unit_conversions.h"
@@ -140,7 +142,7 @@ VH_DESCRIBE(ItemInfoMenu, Component, Equip_sound, UnEquip_sound, Denied_sound, D
             Arrow3_txt, Arrow4_txt, Arrow5_txt, Arrow6_txt, ArrowSecondary_txt, Sell_btn, SellAll_btn, Vend_btn,
             Buy_btn, Buy10_btn, Buy100_btn, Equip_btn, Drop_btn, UnEquip_btn, Equip2_btn, Use_btn, Trade_btn,
             Decline_btn, Store_btn, EquipClicked, Equip2Clicked, UnEquipClicked, DropClicked, UseClicked, BuyClicked,
-            SellClicked, SetButtonsInteractable, VendItem)
+            SellClicked, StoreItem, SetButtonsInteractable, VendItem)
 
 void ItemInfoMenu::Init(const std::string& item, MenuModeType mode) {
     if (InitCalled) throw GameError("Init() has already been called on this ItemInfoMenu.");
@@ -157,6 +159,7 @@ void ItemInfoMenu::Init(const std::string& item, MenuModeType mode) {
     if (Equip2_btn) Equip2_btn->ClickedDispatcher.Add(this, &ItemInfoMenu::Equip2Clicked);
     if (Sell_btn) Sell_btn->ClickedDispatcher.Add(this, [this] { SellClicked(false); });
     if (SellAll_btn) SellAll_btn->ClickedDispatcher.Add(this, [this] { SellClicked(true); });
+    if (Store_btn) Store_btn->ClickedDispatcher.Add(this, &ItemInfoMenu::StoreItem);
     SetItemToDisplay(item);
 }
 
@@ -377,11 +380,16 @@ void ItemInfoMenu::UpdateMenu() {
             Show(Vend_btn, std::uint64_t{vendingUnits} + equipped < owned);
             break;
         }
+        case Mode::BANK: {
+            const Ref<BankMenu> bank = BankMenu::Instance();
+            Show(Store_btn, bank && bank->CanStoreItems());
+            if (Store_btn) Store_btn->SetInteractable(equipped == 0);
+            break;
+        }
         case Mode::DISPLAY:
         case Mode::SHARPEN:
-        // The trade and bank windows decide these buttons; until one is open they stay hidden.
-        case Mode::TRADE:
-        case Mode::BANK: break;
+        // The trade window decides its buttons; until one is open they stay hidden.
+        case Mode::TRADE: break;
     }
 }
 

@@ -59,6 +59,8 @@ public:
     void BuyClicked(int quantity);
     /// To the shop: one, or all that the player holds.
     void SellClicked(bool sellAll);
+    /// Into the open bank.
+    void StoreItem();
     /// Adds a unit of the item to the vending window's choice.
     void VendItem();
     /// Of the buttons that a request makes wait for the server.
@@ -89,6 +91,8 @@ private:
     /// Refuses with a red notice, and the denied sound where asked.
     void Refuse(std::string_view words, bool withSound = false);
     void PlaySound(const Asset<Sound>& clip) const;
+    /// Offers the item to the open bargain bin; the bin's window takes the answer.
+    void SellIntoBargainBin();
     /// Closes the window at once when the player has none of the item left.
     void CloseWhenNoneLeft();
     /// The chosen listing of the vending stand.

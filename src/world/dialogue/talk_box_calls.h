@@ -11,6 +11,8 @@
 
 namespace vh {
 
+class BankMenu;
+class ColorizeMenu;
 class EmeraldVendorBuyMenu;
 class EmeraldVendorSellMenu;
 class FameMenu;
@@ -18,6 +20,8 @@ class HallOfFameDonationMenu;
 class ItemMenu;
 class NPCChatBox;
 class PlayerStatsEquips;
+class ShopMenu;
+class UpgradeItemMenu;
 class VendorBuyMenu;
 class VendorSellMenu;
 
@@ -35,7 +39,12 @@ public:
     void Perform(std::string_view name, const Parameters* params);
 
     // The actions.
+    /// The base types on sale, in their order.
+    void CreateShopMenu(const Parameters& params);
     void CreateSellMenu();
+    /// The name of one upgrade kind, such as "SHARPEN".
+    void CreateUpgradeMenu(const Parameters& params);
+    void CreateBankMenu();
     void CreateVendorBuyMenu();
     /// With the inventory beside it, for choosing what to vend.
     void CreateVendorSellMenu();
@@ -43,6 +52,7 @@ public:
     void CreateEmeraldsVendorSellMenu();
     void CreateHallOfFameDonationMenu();
     void CreateFameMenu();
+    void CreateColorizeMenu();
     void PlayFatefulInsightMusic() { PlayMusic(FatefulInsight_music); }
     void PlaySadMusic() { PlayMusic(Sad_music); }
     void PlayFinalBossMusic() { PlayMusic(FinalBoss_music); }
@@ -73,13 +83,17 @@ public:
 
     void Describe(Members& members);
 
+    TemplateReference<ShopMenu> ShopMenu_asset;
     TemplateReference<ItemMenu> ItemMenu_asset;
+    TemplateReference<BankMenu> BankMenu_asset;
+    TemplateReference<UpgradeItemMenu> UpgradeMenu_asset;
     TemplateReference<VendorBuyMenu> VendorBuyMenu_asset;
     TemplateReference<VendorSellMenu> VendorSellMenu_asset;
     TemplateReference<EmeraldVendorBuyMenu> EmeraldBuyMenu_asset;
     TemplateReference<EmeraldVendorSellMenu> EmeraldSellMenu_asset;
     TemplateReference<HallOfFameDonationMenu> HallOfFameDonationMenu_asset;
     TemplateReference<FameMenu> FameMenu_asset;
+    TemplateReference<ColorizeMenu> ColorizeMenu_asset;
     TemplateReference<> MissionAlertText_asset;
     Asset<Sound> FatefulInsight_music, Sad_music, FinalBoss_music, Hometown_music;
     Asset<Sound> Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound, Burp_sound, Fart1_sound, Fart2_sound,
