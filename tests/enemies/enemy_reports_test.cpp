@@ -384,7 +384,6 @@ TEST_F(EnemyReports, TheOozeHorrorThrowsASkullAtEveryPlayerAndPoisonsAtATouch) {
     const Ref<Object> horror = Enemy("Ooze Horror", "horror1", {40, 0, 0});
     Remote->Get<PlayerStatsEquips>()->SetHealth(0);
     horror->Get<OozeHorror>()->CreateProjectiles();
-    Game.RunFrames();
     EXPECT_EQ(Object::FindAllNamed("Ooze Skull(Clone)").size(), 2u) << "The fallen get one too.";
     Component& script = *horror->Get<OozeHorror>();
     script.OnContactEnter(Touching(horror, Local));
