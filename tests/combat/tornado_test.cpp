@@ -155,7 +155,9 @@ TEST_F(Winds, SnakesRiseInAColumnAndOnlyTheirOwnClientCountsBitesOnEnemies) {
 TEST_F(Winds, AnotherPlayersSnakeBitesHereOnlyWhereAFightAllowsIt) {
     Learn(Bob, "snakes", 4);
     Learn(Bob, "venom snakes", 2);
-    Ada->Add<RigidBody>()->SetVelocity({1, 0, 2});
+    const Ref<RigidBody> body = Ada->Add<RigidBody>();
+    body->UseGravity = false;
+    body->SetVelocity({1, 0, 2});
     struct Case {
         const char* What;
         std::string AdasGuild;

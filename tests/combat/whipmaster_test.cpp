@@ -156,7 +156,9 @@ TEST_F(Whips, AFireballBurstsOnAFoeAndFadesFarOut) {
         made->Require<WhirlFireball>()->Init(caster->Get<PlayerSpecialSkills>());
         return made->Require<WhirlFireball>();
     };
-    Ada->Add<RigidBody>()->SetVelocity({1, 0, 2});
+    const Ref<RigidBody> body = Ada->Add<RigidBody>();
+    body->UseGravity = false;
+    body->SetVelocity({1, 0, 2});
     const Ref<WhirlFireball> onCrab = fire(Ada, {1, 0, 0});
     const Ref<WhirlFireball> onAda = fire(Bob, {1, 0, 0});
     Game.RunFrames();
