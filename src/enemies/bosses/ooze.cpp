@@ -47,17 +47,6 @@ void PoisonAtTouch(const Contact& contact, std::string_view kind) {
     }
 }
 
-/// Sets "isBeingHit" when a blow lands, and plays the sound now and then.
-void ReactToBlows(Component& boss, const Ref<Animator>& animator, std::function<void()> alsoOnBlow = {}) {
-    if (const Ref<Enemy> enemy = boss.Get<Enemy>()) {
-        enemy->OnDamgedEventDispatcher.Add(&boss, [animator, alsoOnBlow](std::int32_t damage) {
-            if (damage <= 0) return;
-            animator->SetBool("isBeingHit", true);
-            if (alsoOnBlow) alsoOnBlow();
-        });
-    }
-}
-
 }  // namespace
 
 VH_DESCRIBE(Ooze, Component, HeadTopBack_texure, HeadTop, BossHealRate)
@@ -68,7 +57,7 @@ void Ooze::OnStart() {
     TheMover = Require<BasicWalkMover>();
     RB = Get<RigidBody>();
     if (HeadTop) HeadTopFront_texture = HeadTop->Sprite;
-    ReactToBlows(*this, TheAnimator);
+    MeleeKinds::ShowBlows(*this, TheAnimator);
 }
 
 void Ooze::OnFrame() { TimeSinceLastBossHeal += Time::Delta(); }
@@ -98,7 +87,7 @@ void Ooze::OnContactStay(const Contact& contact) {
 void OozeHorror::OnStart() {
     TheAnimator = FindInChildren<Animator>();
     Presser = Get<InputPresser>();
-    ReactToBlows(*this, TheAnimator, [this] {
+    MeleeKinds::ShowBlows(*this, TheAnimator, [this] {
         const Ref<AudioSource> speaker = Get<AudioSource>();
         if (speaker && Roar_sound && Random::Chance(RoarChance)) speaker->PlayOnce(Roar_sound);
     });
