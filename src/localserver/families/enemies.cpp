@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "localserver/families/drops.h"
+#include "localserver/families/enemies.h"
 #include "localserver/families/equipment.h"
 #include "localserver/families/families.h"
 #include "localserver/families/progress.h"
@@ -306,6 +307,12 @@ void Enter(World& world, Player& player) {
 }
 
 }  // namespace
+
+void PoisonEnemy(Room& room, const std::string& enemy, std::uint32_t amount, const std::string& dealer) {
+    const Foe* foe = room.State<Foes>().Find(enemy);
+    if (!foe || amount <= foe->Stats->PoisonResistance) return;
+    Hurt(room, enemy, amount - foe->Stats->PoisonResistance, DamageType::POISON, false, false, dealer);
+}
 
 void AddEnemies(World& world) {
     world.Online.RoomOpened.Add([&world](Room& room) { OpenRoom(world, room); });
