@@ -314,6 +314,8 @@ void PoisonEnemy(Room& room, const std::string& enemy, std::uint32_t amount, con
     Hurt(room, enemy, amount - foe->Stats->PoisonResistance, DamageType::POISON, false, false, dealer);
 }
 
+bool IsLivingEnemy(Room& room, std::string_view name) { return room.State<Foes>().Find(name) != nullptr; }
+
 void AddEnemies(World& world) {
     world.Online.RoomOpened.Add([&world](Room& room) { OpenRoom(world, room); });
     world.Online.Entered.Add([&world](Player& player) { Enter(world, player); });
