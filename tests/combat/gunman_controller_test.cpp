@@ -4,6 +4,7 @@
 #include "combat/gunman_fixture.h"
 #include "combat/projectiles/arrow_bullet.h"
 #include "engine/physics/rigid_body.h"
+#include "player/looks/player_front_back_controller.h"
 #include "support/heard_sounds.h"
 
 namespace vh::test {
@@ -187,6 +188,18 @@ TEST_F(Gunman, AFlareBurstsOnAnEnemyAndTheMakerReportsIt) {
     flare->Get<RigidBody>()->SetVelocity({0, -4, 0});
     ASSERT_TRUE(Game.WaitUntil([&] { return !flare; }));
     EXPECT_EQ(SentOf("dmgE"), std::vector{Message("dmgE", "crab7", 0.f, 0.f, 0.f, true, "flare roll")});
+}
+
+TEST_F(Gunman, WhileShootingSheFacesTheAimAndNotHerSteps) {
+    const Ref<PlayerFrontBackController> facing = Ada->Get<PlayerFrontBackController>();
+    Guns(Ada)->ShootAimPosition = Ada->Position() + Vec3(-3, 0, -1);
+    Ada->Get<Animator>()->Play("Shooting");
+    Game.RunFrames(2);
+    EXPECT_FALSE(facing->ControlDirectionForMoveInput());
+    EXPECT_FALSE(facing->FacingRight());
+    Ada->Get<Animator>()->Play("Standing");
+    Game.RunFrames(2);
+    EXPECT_TRUE(facing->ControlDirectionForMoveInput());
 }
 
 TEST_F(Gunman, AnotherGunmansAimMovesHisCopy) {

@@ -37,7 +37,9 @@ TEST_F(ServerGunman, ADroneIsGrantedOnceAndEndsInTimeOrWhenItsGunmanMovesOn) {
     EXPECT_THAT(bob.Take("createDrone"), IsEmpty()) << "Only a gunman who has learnt it has one.";
     ada.Disconnect();
 
-    server.Teach("Ada", "drone", 2);
+    for (const char* wrong : {"drone:6", "drone:x", "droned"})
+        EXPECT_THROW(server.Grant("Ada", {.Skills = {wrong}}), GameError);
+    server.Grant("Ada", {.Skills = {"drone:2"}});
     BareClient gunman(server, "Ada");
     gunman.Send("createDrone");
     gunman.Send("createDrone");

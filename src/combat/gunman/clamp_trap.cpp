@@ -88,7 +88,8 @@ void ClampTrap::SetOff() {
     if (const Ref<AudioSource> source = Get<AudioSource>(); source && source->IsEnabled() && ClampSound)
         source->PlayOnce(ClampSound);
     // The snap outlasts the trap, which goes a second later.
-    InstantiateAsync(ClampEffect_asset, Placement(Position() + Vec3(0, EffectRise, 0)));
+    if (const Ref<Scene> area = TheScene())
+        InstantiateAsync(area.Pointer(), ClampEffect_asset, Placement(Position() + Vec3(0, EffectRise, 0)));
     After(RemoveAfter, &ClampTrap::SendRemoveItem);
 }
 

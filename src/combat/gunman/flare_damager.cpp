@@ -46,7 +46,9 @@ void FlareDamager::OnTriggerEnter(const Contact& contact) {
     } else if (const Ref<NetworkService> victim = other->Get<NetworkService>()) {
         victim->Send("dmgP", Creator->Name(), false, 0, 0, 0, Creator->Tag(), Primary, SkillName);
     }
-    InstantiateAsync(SmallExplosion_asset, Placement(Position()));
+    // The burst belongs to the area, as the flare is gone at once.
+    if (const Ref<Scene> area = TheScene())
+        InstantiateAsync(area.Pointer(), SmallExplosion_asset, Placement(Position()));
     DestroyObject();
 }
 

@@ -177,9 +177,9 @@ void GunmanDrone::Explode() {
     // The blast belongs to the area: the drone is gone by the time it has loaded.
     const Ref<PlayerSpecialSkills> creator = Creator;
     DestroyObject();
-    const Ref<Scene> area = Scenes::Active();
-    if (!area) return;
-    InstantiateAsync(SelfDestructExplosion_asset, Placement(Position()))
+    const Ref<Scene> area = TheScene();
+    if (!area || area != Scenes::Active()) return;
+    InstantiateAsync(area.Pointer(), SelfDestructExplosion_asset, Placement(Position()))
         .Then(area.Pointer(), [creator](const Ref<Object>& blast) {
             const Ref<PlayerStatsEquips> stats = creator ? creator->Get<PlayerStatsEquips>() : nullptr;
             if (!stats) return blast->DestroyObject();

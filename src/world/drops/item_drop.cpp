@@ -151,10 +151,11 @@ void ItemDrop::Detonate() {
     if (IsBeingDestroyed()) return;
     DestroyObject();
     const Ref<PlayerStatsEquips> thrower = PlayerStatsEquips::FindPlayer(m_CreatedBy);
-    const Ref<Scene> area = Scenes::Active();
-    if (!thrower || !area) return;
+    const Ref<Scene> area = TheScene();
+    // A grenade in an area that is being left bursts there, unseen.
+    if (!thrower || !area || area != Scenes::Active()) return;
     // The blast belongs to the area: the grenade is gone by the time it has loaded.
-    InstantiateAsync(Explosion_asset, Placement(Position() + Vec3(0, ExplosionRise, 0)))
+    InstantiateAsync(area.Pointer(), Explosion_asset, Placement(Position() + Vec3(0, ExplosionRise, 0)))
         .Then(area.Pointer(), [name = m_CreatedBy](const Ref<Object>& blast) {
             const Ref<PlayerStatsEquips> creator = PlayerStatsEquips::FindPlayer(name);
             if (!creator) return blast->DestroyObject();
