@@ -73,14 +73,6 @@ void RelayInput(Player& player, const Message& message) {
     player.ToOthers(relayed);
 }
 
-/// A shooter's aim while the attack is held: [0] to [2] the aim point, [3] to [5] where the shooter stands. The others
-/// hear the shooter's name between the two.
-void RelayAim(Player& player, const Message& message) {
-    const Vec3 aim = message.GetVec3(0);
-    player.Position = message.GetVec3(3);
-    player.ToOthers("mPos", aim, player.Name, player.Position);
-}
-
 /// Any other type would let one client speak with the server's voice.
 void Bounce(Player& player, const Message& message) {
     const std::string& type = message.GetString(0);
@@ -97,7 +89,6 @@ void AddPresence(World& world) {
     world.Online.SignedIn.Add([](Player& player) { player.Sheet().LastSignIn.Set(FormatUtc(player.TheWorld.Utc())); });
     world.On("p", ReportPosition);
     world.On("in", RelayInput);
-    world.On("mPos", RelayAim);
     world.On("*b", Bounce);
     world.On("oD", [](Player& player, const Message& message) {
         if (player.IsMaster()) player.ToOthers(message);
