@@ -16,6 +16,7 @@ void AddFamilies(World& world) {
     AddEmeralds(world);
     AddEquipment(world);
     AddFriends(world);
+    AddGunman(world);
     AddItemUse(world);
     AddMounts(world);
     AddProgress(world);
@@ -25,6 +26,7 @@ void AddFamilies(World& world) {
     AddTrades(world);
     AddVending(world);
     AddVitals(world);
+    AddWhips(world);
     AddWorldObjects(world);
 }
 

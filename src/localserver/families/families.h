@@ -18,6 +18,7 @@ void AddEnemies(World& world);
 void AddEmeralds(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
+void AddGunman(World& world);
 void AddItemUse(World& world);
 void AddMounts(World& world);
 void AddPresence(World& world);
@@ -28,6 +29,7 @@ void AddStoryFlags(World& world);
 void AddTrades(World& world);
 void AddVending(World& world);
 void AddVitals(World& world);
+void AddWhips(World& world);
 void AddWorldObjects(World& world);
 
 }  // namespace vh::server
