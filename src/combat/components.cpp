@@ -1,3 +1,7 @@
+#include "combat/archer/archer_controller.h"
+#include "combat/archer/arching_anim_behavior.h"
+#include "combat/archer/homing_projectile.h"
+#include "combat/archer/leaf_guard.h"
 #include "combat/effects/damaging_explosion.h"
 #include "combat/projectiles/arrow_bullet.h"
 #include "combat/projectiles/skill_projectile.h"
@@ -17,6 +21,10 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<DamagingExplosion>();
     registry.Add<ArrowBullet>();
     registry.Add<SkillProjectile>();
+    registry.Add<ArcherController>();
+    registry.Add<ArchingAnimBehavior>();
+    registry.Add<HomingProjectile>();
+    registry.Add<LeafGuard>();
 }
 
 }  // namespace vh
