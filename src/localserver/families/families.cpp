@@ -8,6 +8,7 @@ void AddFamilies(World& world) {
 
     AddAppearance(world);
     AddArchery(world);
+    AddBank(world);
     AddCharacterCreation(world);
     AddChat(world);
     AddCoinMagnet(world);
@@ -16,8 +17,10 @@ void AddFamilies(World& world) {
     AddEquipment(world);
     AddFriends(world);
     AddItemUse(world);
+    AddMounts(world);
     AddProgress(world);
     AddRankings(world);
+    AddShop(world);
     AddStoryFlags(world);
     AddTrades(world);
     AddVitals(world);
