@@ -50,16 +50,6 @@ TEST_F(ServerArchery, AGuardEndsForTheRoomThatTheArcherLeaves) {
     EXPECT_THAT(ada.Take("endLeafG"), IsEmpty()) << "It ended once, at the leaving.";
 }
 
-TEST_F(ServerArchery, TheAimGoesToTheOthersWithTheArchersName) {
-    BareClient ada(server, "Ada"), bob(server, "Bob");
-    ada.Send("mPos", 1.f, 0.f, 2.f, 3.f, 1.5f, 4.f);
-    EXPECT_THAT(bob.Take("mPos"), ElementsAre(Message("mPos", 1.f, 0.f, 2.f, "Ada", 3.f, 1.5f, 4.f)));
-    EXPECT_THAT(ada.Take("mPos"), IsEmpty());
-    ada.Send("mPos", 1.f, 0.f);
-    server.RunSeconds(0.1);
-    EXPECT_THAT(bob.Take("mPos"), IsEmpty()) << "Half an aim goes nowhere.";
-}
-
 TEST_F(ServerArchery, EachArrowShotUsesOneUp) {
     BareClient ada(server, "Ada");
     const auto arrows = [&] {

@@ -1,4 +1,4 @@
-// The archer's skills: arrows used up, the aim that the other clients follow, the leaf guard and the healing hoard.
+// The archer's skills: arrows used up, the leaf guard and the healing hoard. The aim goes through the whips' relay.
 #include <cmath>
 
 #include "engine/base/numbers.h"
@@ -42,15 +42,6 @@ void SummonGuard(Player& player, const Message&) {
                      [&player] { EndGuard(player); });
 }
 
-/// The archer aims while holding the attack: [0] to [2] the aim point, [3] to [5] where the archer stands. The
-/// others hear it with the archer's name between the two.
-void RelayAim(Player& player, const Message& message) {
-    Require(message.Count() >= 6, "an aim has an aim point and a position");
-    const Vec3 aim = message.GetVec3(0), at = message.GetVec3(3);
-    player.Position = at;
-    player.ToOthers("mPos", aim.x, aim.y, aim.z, player.Name, at.x, at.y, at.z);
-}
-
 /// An arrow of the archer's hoard struck the sender, a friend: [0] the archer, who must be here.
 void HealByArrow(Player& player, const Message& message) {
     const Player* archer = player.CurrentRoom().FindPlayer(message.GetString(0));
@@ -64,7 +55,6 @@ void HealByArrow(Player& player, const Message& message) {
 
 void AddArchery(World& world) {
     world.On("a", [](Player& player, const Message&) { player.Items().Take(ArrowType); });
-    world.On("mPos", RelayAim);
     world.On("leafG", SummonGuard);
     world.On("arHeal", HealByArrow);
     // The room that is left hears the end; the guard does not follow the archer into the next.
