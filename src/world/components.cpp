@@ -16,6 +16,7 @@
 #include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
 #include "world/furniture/stick_to_object.h"
+#include "world/furniture/rotater.h"
 #include "world/interaction/dialogue_triggers.h"
 #include "world/interaction/interaction.h"
 #include "world/interaction/npc_animator_controller.h"
@@ -72,6 +73,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<RandomizeAudioSource>();
     registry.Add<RandomizeAudioSourceStart>();
     registry.Add<RemoveIfEventIsComplete>();
+    registry.Add<Rotater>();
     registry.Add<SetEventFlagOnTrigger>();
     registry.Add<SmokeBombTrigger>();
     registry.Add<SoundMaterial>();
