@@ -15,6 +15,8 @@
 #include "screens/messages/messages_menu.h"
 #include "screens/previews/player_head_preview.h"
 #include "screens/previews/player_preview.h"
+#include "screens/skills/skill_box.h"
+#include "screens/skills/skills_menu.h"
 #include "screens/trade/trade_request.h"
 
 namespace vh {
@@ -38,6 +40,8 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<FriendMenu>();
     registry.Add<FriendSlotPanel>();
     registry.Add<PlayerHeadPreview>();
+    registry.Add<SkillsMenu>();
+    registry.Add<SkillBox>();
 }
 
 }  // namespace vh
