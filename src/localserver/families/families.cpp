@@ -7,6 +7,7 @@ void AddFamilies(World& world) {
     AddPresence(world);
 
     AddAppearance(world);
+    AddBank(world);
     AddCharacterCreation(world);
     AddChat(world);
     AddCoinMagnet(world);
@@ -15,8 +16,10 @@ void AddFamilies(World& world) {
     AddEquipment(world);
     AddFriends(world);
     AddItemUse(world);
+    AddMounts(world);
     AddProgress(world);
     AddRankings(world);
+    AddShop(world);
     AddStoryFlags(world);
     AddTrades(world);
     AddVitals(world);
