@@ -18,10 +18,10 @@
 #include "screens/messages/messages_menu.h"
 #include "screens/previews/player_head_preview.h"
 #include "screens/previews/player_preview.h"
-#include "screens/skills/skill_box.h"
-#include "screens/skills/skills_menu.h"
 #include "screens/shop/shop_menu.h"
 #include "screens/shop/upgrade_item_menu.h"
+#include "screens/skills/skill_box.h"
+#include "screens/skills/skills_menu.h"
 #include "screens/trade/trade_request.h"
 
 namespace vh {
