@@ -5,6 +5,8 @@
 #include "enemies/attacks/enemy_projectile.h"
 #include "enemies/attacks/enemy_turret.h"
 #include "enemies/attacks/heal_stream_emission_control.h"
+#include "enemies/bosses/multiplex_cortex.h"
+#include "enemies/bosses/ooze.h"
 #include "enemies/bosses/xantis.h"
 #include "enemies/close_range/leafling.h"
 #include "enemies/close_range/petunia.h"
@@ -53,6 +55,12 @@
 #include "enemies/mounts/night_stalker.h"
 #include "enemies/mounts/rideable_enemy.h"
 #include "enemies/mounts/scorpee.h"
+#include "enemies/ranged/batling.h"
+#include "enemies/ranged/fernip.h"
+#include "enemies/ranged/ground_spitter.h"
+#include "enemies/ranged/saw_guardian.h"
+#include "enemies/ranged/sentry.h"
+#include "enemies/ranged/titanium_droid.h"
 
 namespace vh {
 
@@ -117,6 +125,17 @@ void RegisterEnemiesComponents(ComponentRegistry& registry) {
     registry.Add<Mandrake>();
     registry.Add<Scorpee>();
 
+    registry.Add<Batling>();
+    registry.Add<Fernip>();
+    registry.Add<GroundSpitter>();
+    registry.Add<SawGuardian>();
+    registry.Add<Sentry>();
+    registry.Add<TitaniumDroid>();
+    registry.Add<DroidLazer>();
+
+    registry.Add<MultiplexCortex>();
+    registry.Add<Ooze>();
+    registry.Add<OozeHorror>();
     registry.Add<Xantis>();
 }
 

@@ -106,12 +106,25 @@ TEST_F(EnemiesInTheWorld, OnTheProvingGroundsEveryKindComesWalksFightsAndFreezes
     // The others walk, and whoever comes near is struck.
     std::set<std::string> walkers = kinds;
     walkers.erase("crab");
-    walkers.erase("petunia");  // It is rooted.
+    // Those that are rooted, and the bat, which may still sleep.
+    for (const char* still : {"petunia", "sentry", "fernip", "ground spitter", "batling"}) walkers.erase(still);
     PlaceAt({0, 1.5f, 11});
     const auto walked =
         Walking(walkers, Bounds::FromCorners({-15, 0.5f, 0.5f}, {15, 9, 19.5f}), "proving_grounds_fight.png");
     for (const std::string& kind : walkers) EXPECT_GT(walked.at(kind), 0.5f) << kind << " stood still.";
     EXPECT_FALSE(Server.Received("dmgP", "Ada").empty()) << "Nobody struck the player.";
+}
+
+TEST_F(EnemiesInTheWorld, InTheProvingHallTheStoryBossesComeWithWhatTheyNeed) {
+    Enter(91);
+    ASSERT_TRUE(Ada);
+    ASSERT_TRUE(Game.WaitUntil([] { return AllCame({"ooze horror", "ooze", "multiplex cortex"}); }));
+    PlaceAt({0, 1.5f, 8});
+    Game.RunSeconds(0.8);
+    Game.Screenshot(BuildFolder() / "proving_hall.png");
+    Game.RunSeconds(2);
+    EXPECT_FALSE(Server.Received("dmgP", "Ada").empty() && Server.Received("pPois", "Ada").empty())
+        << "The bosses reach her from afar.";
 }
 
 TEST_F(EnemiesInTheWorld, InTheFieldTheCreaturesWanderAboutThePondAndTheCampAndStayIn) {

@@ -15,8 +15,10 @@ void AddChat(World& world);
 void AddCoinMagnet(World& world);
 void AddDrops(World& world);
 void AddEnemies(World& world);
+void AddEmeralds(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
+void AddGunman(World& world);
 void AddItemUse(World& world);
 void AddMounts(World& world);
 void AddPresence(World& world);
@@ -25,7 +27,9 @@ void AddRankings(World& world);
 void AddShop(World& world);
 void AddStoryFlags(World& world);
 void AddTrades(World& world);
+void AddVending(World& world);
 void AddVitals(World& world);
+void AddWhips(World& world);
 void AddWorldObjects(World& world);
 
 }  // namespace vh::server
