@@ -15,6 +15,7 @@ void AddFamilies(World& world) {
     AddEnemies(world);
     AddEquipment(world);
     AddFriends(world);
+    AddGunman(world);
     AddItemUse(world);
     AddMounts(world);
     AddProgress(world);

@@ -17,6 +17,7 @@ void AddDrops(World& world);
 void AddEnemies(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
+void AddGunman(World& world);
 void AddItemUse(World& world);
 void AddMounts(World& world);
 void AddPresence(World& world);
