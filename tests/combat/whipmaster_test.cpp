@@ -219,6 +219,16 @@ TEST_F(Whips, InAWhipOnlyTheWhipsEndStrikesAndItReachesOut) {
     EXPECT_TRUE(whipOn);
     EXPECT_FALSE(bladeOn) << "A whip's blow is its end's alone, or it would be reported twice.";
     EXPECT_GT(reach, 1);
+
+    Learn(cy, "whirl");
+    cy->Get<PlayerStatsEquips>()->TotalMP = 100;
+    cy->Get<PlayerStatsEquips>()->SetMP(100);
+    cy->Get<Animator>()->SetBool("skill1HeldDown", true);
+    cy->Get<Animator>()->SetBool("canUseSkill1", true);
+    cy->Get<Animator>()->Play("Whirling");
+    Game.RunFrames(10);
+    EXPECT_EQ(cy->Get<Animator>()->State().Name, "Whirling");
+    EXPECT_TRUE(end->Get<CapsuleCollider>()->IsEnabled()) << "A whirl strikes all the while.";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "combat/whipmaster/whirl_fireball.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "localserver/families/vitals.h"
@@ -56,7 +57,8 @@ struct WhipGrounds : testing::Test {
     Ref<PlayerStatsEquips> Sheet() const { return Player->Get<PlayerStatsEquips>(); }
     Ref<PlayerSpecialSkills> Skills() const { return Player->Get<PlayerSpecialSkills>(); }
 
-    /// The claystone, the sturdiest of the grounds, held in place before her.
+    /// The claystone, the sturdiest of the grounds, held in place before her. The other kinds crowd round a player
+    /// and knock her down; this client lets them go, so that she casts in peace.
     Ref<EnemyInfo> Target() {
         Ref<EnemyInfo> found;
         EXPECT_TRUE(Game.WaitUntil([&] {
@@ -67,9 +69,14 @@ struct WhipGrounds : testing::Test {
             return static_cast<bool>(found);
         }));
         if (!found) return found;
+        for (const Ref<vh::Enemy>& enemy : vh::Enemy::AllEnemies()) {
+            if (enemy && enemy->TheObject() != found->TheObject()) enemy->DestroyObject();
+        }
+        // On the ground where she stands, so that the snakes cannot slip under it.
+        const float ground = Player->Position().y;
         found->Get<RigidBody>()->IsKinematic = true;
-        found->SetPosition({-6, 1.3f, 15});
-        Player->SetPosition(found->Position() + Vec3(-1.4f, 0.2f, 0));
+        found->SetPosition({-6, ground, 15});
+        Player->SetPosition(found->Position() + Vec3(-1.4f, 0.05f, 0));
         Player->SetScaleX(1);
         Game.RunSeconds(0.3);
         // The pointer on its feet, where the whip aims.
@@ -105,11 +112,12 @@ TEST_F(WhipGrounds, TheWhipmasterCastsEachSkillAtAnEnemy) {
     };
     const Row rows[] = {
         {"a crack of the whip", [](TestGame& game) { game.Tap(Control::C); }, {""}, false},
+        // The second tap comes before the first whip strikes, and the whips that follow while it is held boom.
         {"a sonic boom, enchanted",
          [](TestGame& game) {
              game.Tap(Control::C);
-             game.RunSeconds(0.12);
-             game.Tap(Control::C);
+             game.RunSeconds(0.04);
+             game.Hold(Control::C, 1);
          },
          {"enchanted tip"},
          true},
@@ -129,6 +137,7 @@ TEST_F(WhipGrounds, TheWhipmasterCastsEachSkillAtAnEnemy) {
         bool reported = false;
         for (int attempt = 0; attempt < 4 && !reported; ++attempt) {
             Game.MakeCurrent();
+            if (attempt > 0) ASSERT_TRUE(Target());
             row.Cast(Game);
             reported = Game.RunUntil(
                 [&] {
@@ -192,9 +201,12 @@ TEST_P(CutShort, ASkillCutShortLeavesNothingBehindAndNoError) {
     const auto [key, cut] = GetParam();
     RefillMana();
     ASSERT_TRUE(Target());
+    // A crack of the whip first: the skills' availability is looked at again on each change of state.
+    Game.Tap(Control::C);
+    ASSERT_TRUE(Game.RunUntil([&] { return Player->Get<Animator>()->State().Is("Standing"); }));
     Game.Press(key);
-    Game.RunSeconds(key == Control::B ? 1.2 : 0.6);
-    ASSERT_GT(Lingering(), 0u);
+    ASSERT_TRUE(Game.RunUntil([] { return Lingering() > 0; }, 2));
+    Game.RunSeconds(0.5);
     switch (cut) {
         case Cut::SwapsWeapon:
             Sheet()->SetWeapon("wooden sword");
