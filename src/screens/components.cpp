@@ -1,6 +1,9 @@
 #include "engine/scene/component.h"
 #include "screens/chat/chat_handler.h"
 #include "screens/chat/debug_menu.h"
+#include "screens/guild/create_guild_menu.h"
+#include "screens/guild/guild_member_menu.h"
+#include "screens/guild/guilds_menu.h"
 #include "screens/items/color_picker.h"
 #include "screens/items/item_colorizer.h"
 #include "screens/items/item_info_menu.h"
@@ -38,6 +41,9 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<FriendMenu>();
     registry.Add<FriendSlotPanel>();
     registry.Add<PlayerHeadPreview>();
+    registry.Add<GuildsMenu>();
+    registry.Add<CreateGuildMenu>();
+    registry.Add<GuildMemberMenu>();
 }
 
 }  // namespace vh

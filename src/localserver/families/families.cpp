@@ -14,6 +14,7 @@ void AddFamilies(World& world) {
     AddEnemies(world);
     AddEquipment(world);
     AddFriends(world);
+    AddGuilds(world);
     AddItemUse(world);
     AddProgress(world);
     AddRankings(world);

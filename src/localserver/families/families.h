@@ -16,6 +16,7 @@ void AddDrops(World& world);
 void AddEnemies(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
+void AddGuilds(World& world);
 void AddItemUse(World& world);
 void AddPresence(World& world);
 void AddProgress(World& world);

@@ -31,6 +31,12 @@ void World::Seed(const std::string& name, std::function<void(Store&)> write) {
     });
 }
 
+void World::Sample(const std::string& name, std::function<void(Store&)> write) {
+    Seed(name, [this, write = std::move(write)](Store& rows) {
+        if (SampleRows) write(rows);
+    });
+}
+
 UtcTime World::Utc() const {
     return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now()) + UtcOffset;
 }

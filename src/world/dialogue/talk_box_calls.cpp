@@ -15,6 +15,8 @@
 #include "engine/ui/ui_image.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/guild/create_guild_menu.h"
+#include "screens/guild/guilds_menu.h"
 #include "screens/items/item_menu.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
@@ -45,6 +47,8 @@ struct NamedAction {
 /// Every action that a dialogue tree may name, in the order of the class.
 const NamedAction Actions[] = {
     {"CreateSellMenu", &TalkBoxCalls::CreateSellMenu},
+    {"CreateGuildsMenu", &TalkBoxCalls::CreateGuildsMenu},
+    {"CreateCreateGuildMenu", &TalkBoxCalls::CreateCreateGuildMenu},
     {"PlayFatefulInsightMusic", &TalkBoxCalls::PlayFatefulInsightMusic},
     {"PlaySadMusic", &TalkBoxCalls::PlaySadMusic},
     {"PlayFinalBossMusic", &TalkBoxCalls::PlayFinalBossMusic},
@@ -111,9 +115,10 @@ bool ReadsAsTrue(std::string_view text) { return ToLower(Trim(text)) == "true"; 
 
 }  // namespace
 
-VH_DESCRIBE_STRUCT(TalkBoxCalls, ItemMenu_asset, MissionAlertText_asset, FatefulInsight_music, Sad_music,
-                   FinalBoss_music, Hometown_music, Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound,
-                   Burp_sound, Fart1_sound, Fart2_sound, Fart3_sound, SideMissionStart_sound, SideMissionComplete_sound)
+VH_DESCRIBE_STRUCT(TalkBoxCalls, ItemMenu_asset, GuildsMenu_asset, CreateGuildMenu_asset, MissionAlertText_asset,
+                   FatefulInsight_music, Sad_music, FinalBoss_music, Hometown_music, Punch_sound, MissionComplete_sound,
+                   Puke_sound, Chomp_sound, Burp_sound, Fart1_sound, Fart2_sound, Fart3_sound, SideMissionStart_sound,
+                   SideMissionComplete_sound)
 
 void TalkBoxCalls::Init(Ref<PlayerStatsEquips> pStats) {
     if (std::exchange(InitCalled, true)) throw AlreadyInitializedException();
@@ -143,6 +148,16 @@ void TalkBoxCalls::CreateSellMenu() {
     // The window belongs to the interface, which outlives this box.
     InstantiateAsync(mainUI.Pointer(), ItemMenu_asset, Placement(mainUI->TheObject()),
                      [player = PStats](Ref<ItemMenu> menu) { menu->Init(player, ItemMenu::ItemMenuMode::SELL); });
+}
+
+void TalkBoxCalls::CreateGuildsMenu() {
+    const Ref<MainUI> mainUI = MainUI::TheMainUI();
+    if (mainUI) InstantiateAsync(mainUI.Pointer(), GuildsMenu_asset, Placement(mainUI->TheObject()));
+}
+
+void TalkBoxCalls::CreateCreateGuildMenu() {
+    const Ref<MainUI> mainUI = MainUI::TheMainUI();
+    if (mainUI) InstantiateAsync(mainUI.Pointer(), CreateGuildMenu_asset, Placement(mainUI->TheObject()));
 }
 
 void TalkBoxCalls::ShowDonationDroneDrops() {

@@ -11,6 +11,8 @@
 
 namespace vh {
 
+class CreateGuildMenu;
+class GuildsMenu;
 class ItemMenu;
 class NPCChatBox;
 class PlayerStatsEquips;
@@ -30,6 +32,8 @@ public:
 
     // The actions.
     void CreateSellMenu();
+    void CreateGuildsMenu();
+    void CreateCreateGuildMenu();
     void PlayFatefulInsightMusic() { PlayMusic(FatefulInsight_music); }
     void PlaySadMusic() { PlayMusic(Sad_music); }
     void PlayFinalBossMusic() { PlayMusic(FinalBoss_music); }
@@ -61,6 +65,8 @@ public:
     void Describe(Members& members);
 
     TemplateReference<ItemMenu> ItemMenu_asset;
+    TemplateReference<GuildsMenu> GuildsMenu_asset;
+    TemplateReference<CreateGuildMenu> CreateGuildMenu_asset;
     TemplateReference<> MissionAlertText_asset;
     Asset<Sound> FatefulInsight_music, Sad_music, FinalBoss_music, Hometown_music;
     Asset<Sound> Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound, Burp_sound, Fart1_sound, Fart2_sound,
