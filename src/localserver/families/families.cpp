@@ -16,6 +16,7 @@ void AddFamilies(World& world) {
     AddFriends(world);
     AddGuilds(world);
     AddItemUse(world);
+    AddMounts(world);
     AddProgress(world);
     AddRankings(world);
     AddStoryFlags(world);

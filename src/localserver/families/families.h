@@ -18,6 +18,7 @@ void AddEquipment(World& world);
 void AddFriends(World& world);
 void AddGuilds(World& world);
 void AddItemUse(World& world);
+void AddMounts(World& world);
 void AddPresence(World& world);
 void AddProgress(World& world);
 void AddRankings(World& world);
