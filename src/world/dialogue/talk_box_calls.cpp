@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline_player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
@@ -15,9 +16,13 @@
 #include "engine/ui/ui_image.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/bank/bank_menu.h"
+#include "screens/bank/colorize_menu.h"
 #include "screens/guild/create_guild_menu.h"
 #include "screens/guild/guilds_menu.h"
 #include "screens/items/item_menu.h"
+#include "screens/shop/shop_menu.h"
+#include "screens/shop/upgrade_item_menu.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 #include "world/dialogue/npc_chat_box.h"
@@ -46,9 +51,13 @@ struct NamedAction {
 
 /// Every action that a dialogue tree may name, in the order of the class.
 const NamedAction Actions[] = {
+    {"CreateShopMenu", &TalkBoxCalls::CreateShopMenu},
     {"CreateSellMenu", &TalkBoxCalls::CreateSellMenu},
+    {"CreateUpgradeMenu", &TalkBoxCalls::CreateUpgradeMenu},
+    {"CreateBankMenu", &TalkBoxCalls::CreateBankMenu},
     {"CreateGuildsMenu", &TalkBoxCalls::CreateGuildsMenu},
     {"CreateCreateGuildMenu", &TalkBoxCalls::CreateCreateGuildMenu},
+    {"CreateColorizeMenu", &TalkBoxCalls::CreateColorizeMenu},
     {"PlayFatefulInsightMusic", &TalkBoxCalls::PlayFatefulInsightMusic},
     {"PlaySadMusic", &TalkBoxCalls::PlaySadMusic},
     {"PlayFinalBossMusic", &TalkBoxCalls::PlayFinalBossMusic},
@@ -115,10 +124,10 @@ bool ReadsAsTrue(std::string_view text) { return ToLower(Trim(text)) == "true"; 
 
 }  // namespace
 
-VH_DESCRIBE_STRUCT(TalkBoxCalls, ItemMenu_asset, GuildsMenu_asset, CreateGuildMenu_asset, MissionAlertText_asset,
-                   FatefulInsight_music, Sad_music, FinalBoss_music, Hometown_music, Punch_sound, MissionComplete_sound,
-                   Puke_sound, Chomp_sound, Burp_sound, Fart1_sound, Fart2_sound, Fart3_sound, SideMissionStart_sound,
-                   SideMissionComplete_sound)
+VH_DESCRIBE_STRUCT(TalkBoxCalls, ShopMenu_asset, ItemMenu_asset, BankMenu_asset, UpgradeMenu_asset, GuildsMenu_asset,
+                   CreateGuildMenu_asset, ColorizeMenu_asset, MissionAlertText_asset, FatefulInsight_music, Sad_music,
+                   FinalBoss_music, Hometown_music, Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound,
+                   Burp_sound, Fart1_sound, Fart2_sound, Fart3_sound, SideMissionStart_sound, SideMissionComplete_sound)
 
 void TalkBoxCalls::Init(Ref<PlayerStatsEquips> pStats) {
     if (std::exchange(InitCalled, true)) throw AlreadyInitializedException();
@@ -142,6 +151,13 @@ void TalkBoxCalls::Perform(std::string_view name, const Parameters* params) {
     }
 }
 
+void TalkBoxCalls::CreateShopMenu(const Parameters& params) {
+    const Ref<MainUI> mainUI = MainUI::TheMainUI();
+    if (!mainUI) return;
+    InstantiateAsync(mainUI.Pointer(), ShopMenu_asset, Placement(mainUI->TheObject()),
+                     [params](Ref<ShopMenu> menu) { menu->Init(params); });
+}
+
 void TalkBoxCalls::CreateSellMenu() {
     const Ref<MainUI> mainUI = MainUI::TheMainUI();
     if (!mainUI || !PStats) return;
@@ -150,14 +166,39 @@ void TalkBoxCalls::CreateSellMenu() {
                      [player = PStats](Ref<ItemMenu> menu) { menu->Init(player, ItemMenu::ItemMenuMode::SELL); });
 }
 
-void TalkBoxCalls::CreateGuildsMenu() {
+void TalkBoxCalls::CreateUpgradeMenu(const Parameters& params) {
+    const std::string name = params.empty() ? "" : params[0];
+    const std::optional<ItemStat::UpgradeType> kind = ParseEnum<ItemStat::UpgradeType>(name);
+    if (!kind) throw GameError("Requested value '{}' was not found among the upgrade kinds.", name);
     const Ref<MainUI> mainUI = MainUI::TheMainUI();
-    if (mainUI) InstantiateAsync(mainUI.Pointer(), GuildsMenu_asset, Placement(mainUI->TheObject()));
+    if (!mainUI || !PStats) return;
+    InstantiateAsync(mainUI.Pointer(), UpgradeMenu_asset, Placement(mainUI->TheObject()),
+                     [player = PStats, kind](Ref<UpgradeItemMenu> menu) { menu->Init(player, *kind); });
+}
+
+void TalkBoxCalls::CreateBankMenu() {
+    // The bank reads everything it needs when it starts.
+    if (const Ref<MainUI> mainUI = MainUI::TheMainUI()) {
+        InstantiateAsync(mainUI.Pointer(), BankMenu_asset, Placement(mainUI->TheObject()));
+    }
+}
+
+void TalkBoxCalls::CreateGuildsMenu() {
+    if (const Ref<MainUI> mainUI = MainUI::TheMainUI()) {
+        InstantiateAsync(mainUI.Pointer(), GuildsMenu_asset, Placement(mainUI->TheObject()));
+    }
 }
 
 void TalkBoxCalls::CreateCreateGuildMenu() {
-    const Ref<MainUI> mainUI = MainUI::TheMainUI();
-    if (mainUI) InstantiateAsync(mainUI.Pointer(), CreateGuildMenu_asset, Placement(mainUI->TheObject()));
+    if (const Ref<MainUI> mainUI = MainUI::TheMainUI()) {
+        InstantiateAsync(mainUI.Pointer(), CreateGuildMenu_asset, Placement(mainUI->TheObject()));
+    }
+}
+
+void TalkBoxCalls::CreateColorizeMenu() {
+    if (const Ref<MainUI> mainUI = MainUI::TheMainUI()) {
+        InstantiateAsync(mainUI.Pointer(), ColorizeMenu_asset, Placement(mainUI->TheObject()));
+    }
 }
 
 void TalkBoxCalls::ShowDonationDroneDrops() {
