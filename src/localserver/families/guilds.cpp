@@ -39,11 +39,6 @@ struct Guild : Record {
         }
         return leaders;
     }
-    std::uint32_t Capacity() const {
-        return StatConstants::MAX_GUILD_MEMBERS +
-               5 * std::min<std::uint32_t>(Expansions(), StatConstants::GUILD_MAX_EXPANSIONS);
-    }
-
     ListAttribute Members{Data, "m"}, Pending{Data, "pending"};
     Attribute<std::uint32_t> Expansions{Data, "expands"}, LevelRequirement{Data, "lvl", 1};
     Attribute<std::string> Description{Data, "d"};

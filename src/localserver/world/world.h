@@ -79,6 +79,7 @@ private:
     };
 
     void AddRoute(const std::string& key, Route route);
+    void WriteSeed(const std::string& name, const std::function<void(Store&)>& write);
 
     std::map<std::string, Handler> Handlers;
     std::map<std::string, Hook<Player&, const Message&>> Listeners;
