@@ -15,6 +15,7 @@
 #include "world/encyclopedia/vorupedia_menu.h"
 #include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
+#include "world/furniture/rotater.h"
 #include "world/interaction/dialogue_triggers.h"
 #include "world/interaction/interaction.h"
 #include "world/interaction/npc_animator_controller.h"
@@ -70,6 +71,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<RandomizeAudioSource>();
     registry.Add<RandomizeAudioSourceStart>();
     registry.Add<RemoveIfEventIsComplete>();
+    registry.Add<Rotater>();
     registry.Add<SetEventFlagOnTrigger>();
     registry.Add<SmokeBombTrigger>();
     registry.Add<SoundMaterial>();

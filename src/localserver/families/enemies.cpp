@@ -308,6 +308,12 @@ void Enter(World& world, Player& player) {
 
 }  // namespace
 
+void PoisonEnemy(Room& room, const std::string& enemy, std::uint32_t amount, const std::string& dealer) {
+    const Foe* foe = room.State<Foes>().Find(enemy);
+    if (!foe || amount <= foe->Stats->PoisonResistance) return;
+    Hurt(room, enemy, amount - foe->Stats->PoisonResistance, DamageType::POISON, false, false, dealer);
+}
+
 bool IsLivingEnemy(Room& room, std::string_view name) { return room.State<Foes>().Find(name) != nullptr; }
 
 void AddEnemies(World& world) {

@@ -16,6 +16,7 @@ void AddFamilies(World& world) {
     AddEquipment(world);
     AddFriends(world);
     AddGuilds(world);
+    AddGunman(world);
     AddItemUse(world);
     AddMounts(world);
     AddProgress(world);
@@ -24,6 +25,7 @@ void AddFamilies(World& world) {
     AddStoryFlags(world);
     AddTrades(world);
     AddVitals(world);
+    AddWhips(world);
     AddWorldObjects(world);
 }
 

@@ -18,6 +18,7 @@ void AddEnemies(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
 void AddGuilds(World& world);
+void AddGunman(World& world);
 void AddItemUse(World& world);
 void AddMounts(World& world);
 void AddPresence(World& world);
@@ -27,6 +28,7 @@ void AddShop(World& world);
 void AddStoryFlags(World& world);
 void AddTrades(World& world);
 void AddVitals(World& world);
+void AddWhips(World& world);
 void AddWorldObjects(World& world);
 
 }  // namespace vh::server
