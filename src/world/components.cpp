@@ -24,6 +24,7 @@
 #include "world/missions/mission_panel.h"
 #include "world/objects/damage_on_contact.h"
 #include "world/objects/damageable_object.h"
+#include "world/objects/donation_schedule_sign.h"
 #include "world/objects/flammable_object.h"
 #include "world/objects/play_sound_effect_on_hit.h"
 #include "world/objects/poison_damage_region.h"
@@ -81,6 +82,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<TimeAndLight>();
     registry.Add<TurnColor>();
     registry.Add<VorupediaMenu>();
+    registry.Add<DonationScheduleSign>();
     registry.Add<BargainBin>();
 }
 

@@ -13,6 +13,7 @@ void AddFamilies(World& world) {
     AddCoinMagnet(world);
     AddDrops(world);
     AddEnemies(world);
+    AddEmeralds(world);
     AddEquipment(world);
     AddFriends(world);
     AddGuilds(world);
@@ -24,6 +25,7 @@ void AddFamilies(World& world) {
     AddShop(world);
     AddStoryFlags(world);
     AddTrades(world);
+    AddVending(world);
     AddVitals(world);
     AddWhips(world);
     AddWorldObjects(world);

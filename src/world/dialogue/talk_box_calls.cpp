@@ -14,15 +14,22 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "screens/bank/bank_menu.h"
 #include "screens/bank/colorize_menu.h"
+#include "screens/emeralds/emerald_vendor_buy_menu.h"
+#include "screens/emeralds/emerald_vendor_sell_menu.h"
+#include "screens/emeralds/fame_menu.h"
+#include "screens/emeralds/hall_of_fame_donation_menu.h"
 #include "screens/guild/create_guild_menu.h"
 #include "screens/guild/guilds_menu.h"
 #include "screens/items/item_menu.h"
 #include "screens/shop/shop_menu.h"
 #include "screens/shop/upgrade_item_menu.h"
+#include "screens/vending/vendor_buy_menu.h"
+#include "screens/vending/vendor_sell_menu.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 #include "world/dialogue/npc_chat_box.h"
@@ -40,6 +47,7 @@ constexpr float BlackOutFadePerFrame = 0.00833f;
 constexpr std::string_view BlackOverlayName = "black overlay";
 constexpr std::string_view MemberIdCard = "member id card";
 constexpr std::uint32_t DonationScanLimit = 1000;
+constexpr Vec2 VendInventoryPosition{-332, 350};
 
 using PlainAction = void (TalkBoxCalls::*)();
 using ListAction = void (TalkBoxCalls::*)(const TalkBoxCalls::Parameters&);
@@ -57,6 +65,12 @@ const NamedAction Actions[] = {
     {"CreateBankMenu", &TalkBoxCalls::CreateBankMenu},
     {"CreateGuildsMenu", &TalkBoxCalls::CreateGuildsMenu},
     {"CreateCreateGuildMenu", &TalkBoxCalls::CreateCreateGuildMenu},
+    {"CreateVendorBuyMenu", &TalkBoxCalls::CreateVendorBuyMenu},
+    {"CreateVendorSellMenu", &TalkBoxCalls::CreateVendorSellMenu},
+    {"CreateEmeraldsVendorBuyMenu", &TalkBoxCalls::CreateEmeraldsVendorBuyMenu},
+    {"CreateEmeraldsVendorSellMenu", &TalkBoxCalls::CreateEmeraldsVendorSellMenu},
+    {"CreateHallOfFameDonationMenu", &TalkBoxCalls::CreateHallOfFameDonationMenu},
+    {"CreateFameMenu", &TalkBoxCalls::CreateFameMenu},
     {"CreateColorizeMenu", &TalkBoxCalls::CreateColorizeMenu},
     {"PlayFatefulInsightMusic", &TalkBoxCalls::PlayFatefulInsightMusic},
     {"PlaySadMusic", &TalkBoxCalls::PlaySadMusic},
@@ -125,9 +139,11 @@ bool ReadsAsTrue(std::string_view text) { return ToLower(Trim(text)) == "true"; 
 }  // namespace
 
 VH_DESCRIBE_STRUCT(TalkBoxCalls, ShopMenu_asset, ItemMenu_asset, BankMenu_asset, UpgradeMenu_asset, GuildsMenu_asset,
-                   CreateGuildMenu_asset, ColorizeMenu_asset, MissionAlertText_asset, FatefulInsight_music, Sad_music,
-                   FinalBoss_music, Hometown_music, Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound,
-                   Burp_sound, Fart1_sound, Fart2_sound, Fart3_sound, SideMissionStart_sound, SideMissionComplete_sound)
+                   CreateGuildMenu_asset, VendorBuyMenu_asset, VendorSellMenu_asset, EmeraldBuyMenu_asset,
+                   EmeraldSellMenu_asset, HallOfFameDonationMenu_asset, FameMenu_asset, ColorizeMenu_asset,
+                   MissionAlertText_asset, FatefulInsight_music, Sad_music, FinalBoss_music, Hometown_music,
+                   Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound, Burp_sound, Fart1_sound, Fart2_sound,
+                   Fart3_sound, SideMissionStart_sound, SideMissionComplete_sound)
 
 void TalkBoxCalls::Init(Ref<PlayerStatsEquips> pStats) {
     if (std::exchange(InitCalled, true)) throw AlreadyInitializedException();
@@ -183,17 +199,34 @@ void TalkBoxCalls::CreateBankMenu() {
     }
 }
 
-void TalkBoxCalls::CreateGuildsMenu() {
+void TalkBoxCalls::CreateWindow(const AssetReference<Template>& asset) {
+    // The window belongs to the interface, which outlives this box.
     if (const Ref<MainUI> mainUI = MainUI::TheMainUI()) {
-        InstantiateAsync(mainUI.Pointer(), GuildsMenu_asset, Placement(mainUI->TheObject()));
+        InstantiateAsync(mainUI.Pointer(), asset, Placement(mainUI->TheObject()));
     }
 }
 
-void TalkBoxCalls::CreateCreateGuildMenu() {
-    if (const Ref<MainUI> mainUI = MainUI::TheMainUI()) {
-        InstantiateAsync(mainUI.Pointer(), CreateGuildMenu_asset, Placement(mainUI->TheObject()));
-    }
+void TalkBoxCalls::CreateGuildsMenu() { CreateWindow(GuildsMenu_asset); }
+void TalkBoxCalls::CreateCreateGuildMenu() { CreateWindow(CreateGuildMenu_asset); }
+
+void TalkBoxCalls::CreateVendorBuyMenu() { CreateWindow(VendorBuyMenu_asset); }
+
+void TalkBoxCalls::CreateVendorSellMenu() {
+    const Ref<MainUI> mainUI = MainUI::TheMainUI();
+    if (!mainUI || !PStats) return;
+    CreateWindow(VendorSellMenu_asset);
+    InstantiateAsync(mainUI.Pointer(), ItemMenu_asset, Placement(mainUI->TheObject()),
+                     [player = PStats](Ref<ItemMenu> menu) {
+                         menu->Init(player, ItemMenu::ItemMenuMode::VEND);
+                         // Up in the corner, so that the item's details and the sell window fit beside and below it.
+                         menu->TheObject()->Require<UiRect>()->SetAnchoredPosition(VendInventoryPosition);
+                     });
 }
+
+void TalkBoxCalls::CreateEmeraldsVendorBuyMenu() { CreateWindow(EmeraldBuyMenu_asset); }
+void TalkBoxCalls::CreateEmeraldsVendorSellMenu() { CreateWindow(EmeraldSellMenu_asset); }
+void TalkBoxCalls::CreateHallOfFameDonationMenu() { CreateWindow(HallOfFameDonationMenu_asset); }
+void TalkBoxCalls::CreateFameMenu() { CreateWindow(FameMenu_asset); }
 
 void TalkBoxCalls::CreateColorizeMenu() {
     if (const Ref<MainUI> mainUI = MainUI::TheMainUI()) {
