@@ -5,6 +5,14 @@
 #include "combat/warrior/warrior_controller.h"
 #include "combat/weapon_of_player.h"
 #include "combat/whipmaster/whipmaster_controller.h"
+#include "combat/wizard/electric_field.h"
+#include "combat/wizard/force_field.h"
+#include "combat/wizard/magic_breathe.h"
+#include "combat/wizard/magic_orbs_field.h"
+#include "combat/wizard/storm_cloud.h"
+#include "combat/wizard/storm_flamethrower.h"
+#include "combat/wizard/wizard_aiming_portal.h"
+#include "combat/wizard/wizard_controller.h"
 #include "engine/scene/component.h"
 
 namespace vh {
@@ -17,6 +25,14 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<DamagingExplosion>();
     registry.Add<ArrowBullet>();
     registry.Add<SkillProjectile>();
+    registry.Add<WizardController>();
+    registry.Add<WizardAimingPortal>();
+    registry.Add<StormCloud>();
+    registry.Add<StormFlamethrower>();
+    registry.Add<MagicBreathe>();
+    registry.Add<ForceField>();
+    registry.Add<MagicOrbsField>();
+    registry.Add<ElectricField>();
 }
 
 }  // namespace vh

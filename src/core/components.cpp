@@ -2,6 +2,7 @@
 #include "core/destroy_along_with.h"
 #include "core/front_camera.h"
 #include "core/main.h"
+#include "core/stick_to_object.h"
 
 namespace vh {
 
@@ -12,6 +13,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<FrontCamera>();
     registry.Add<HiveCounter>();
     registry.Add<Main>();
+    registry.Add<StickToObject>();
 }
 
 }  // namespace vh

@@ -20,6 +20,7 @@ void AddFamilies(World& world) {
     AddStoryFlags(world);
     AddTrades(world);
     AddVitals(world);
+    AddWizardry(world);
     AddWorldObjects(world);
 }
 

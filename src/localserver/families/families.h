@@ -23,6 +23,7 @@ void AddRankings(World& world);
 void AddStoryFlags(World& world);
 void AddTrades(World& world);
 void AddVitals(World& world);
+void AddWizardry(World& world);
 void AddWorldObjects(World& world);
 
 }  // namespace vh::server
