@@ -7,6 +7,11 @@
 #include "enemies/attacks/heal_stream_emission_control.h"
 #include "enemies/bosses/xantis.h"
 #include "enemies/close_range/leafling.h"
+#include "enemies/close_range/petunia.h"
+#include "enemies/close_range/puff_monster.h"
+#include "enemies/close_range/shagdaw.h"
+#include "enemies/close_range/squisher.h"
+#include "enemies/close_range/steel_block.h"
 #include "enemies/display/enemy_animator_basic.h"
 #include "enemies/display/health_bar.h"
 #include "enemies/enemy.h"
@@ -42,7 +47,12 @@
 #include "enemies/melee/gal_roach.h"
 #include "enemies/melee/great_frog.h"
 #include "enemies/melee/logon.h"
+#include "enemies/mounts/auroch_beetle.h"
+#include "enemies/mounts/azulong.h"
+#include "enemies/mounts/mandrake.h"
 #include "enemies/mounts/night_stalker.h"
+#include "enemies/mounts/rideable_enemy.h"
+#include "enemies/mounts/scorpee.h"
 
 namespace vh {
 
@@ -92,8 +102,20 @@ void RegisterEnemiesComponents(ComponentRegistry& registry) {
     registry.Add<GalRoach>();
     registry.Add<GreatFrog>();
     registry.Add<Leafling>();
+    registry.Add<Dumtillian>();
+    registry.Add<Petunia>();
+    registry.Add<PuffMonster>();
+    registry.Add<Shagdaw>();
+    registry.Add<Squisher>();
+    registry.Add<SteelBlock>();
     registry.Add<Logon>();
     registry.Add<NightStalker>();
+
+    registry.Add<RideableEnemy>();
+    registry.Add<AurochBeetle>();
+    registry.Add<Azulong>();
+    registry.Add<Mandrake>();
+    registry.Add<Scorpee>();
 
     registry.Add<Xantis>();
 }

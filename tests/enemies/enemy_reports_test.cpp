@@ -12,7 +12,11 @@
 #include "enemies/melee/gal_roach.h"
 #include "enemies/melee/great_frog.h"
 #include "enemies/melee/logon.h"
+#include "enemies/mounts/auroch_beetle.h"
+#include "enemies/mounts/azulong.h"
 #include "enemies/mounts/night_stalker.h"
+#include "enemies/mounts/rideable_enemy.h"
+#include "enemies/mounts/scorpee.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/template.h"
@@ -181,6 +185,52 @@ TEST_F(EnemyReports, ANightStalkerPouncesWithKnockDownAndOnlyTheMasterClientClai
     Local->Add<MasterClient>();
     stalker->Get<NightStalker>()->CheckEatFood();
     EXPECT_EQ(claims, std::vector<Message>{Message("eEatItem", "stalker1", "drop7")});
+}
+
+TEST_F(EnemyReports, AScorpeeNipsAndItsTailStingPoisonsWithItsKind) {
+    const Ref<Object> scorpee = Enemy("Scorpee", "scorpee1", {40, 0, 0});
+    Component& script = *scorpee->Get<Scorpee>();
+    script.OnTriggerEnter(Touching(scorpee, Local));
+    scorpee->FindInChildren<Animator>()->Play("Tail Attacking");
+    Game.RunFrames();
+    script.OnTriggerEnter(Touching(scorpee, Local));
+    EXPECT_EQ(Sent, (std::vector<Message>{Message("dmgP", "scorpee1", false, 7.0f, 2.0f, 3.0f, "Enemy"),
+                                          Message("dmgP", "scorpee1", false, 7.0f, 2.0f, 3.0f, "Enemy"),
+                                          Message("pPois", "scorpee")}));
+}
+
+TEST_F(EnemyReports, AnAurochBeetleThrowsEachPlayerOnceACharge) {
+    const Ref<Object> beetle = Enemy("Auroch Beetle", "beetle1", {40, 0, 0});
+    beetle->SetScaleX(-1);
+    Component& script = *beetle->Get<AurochBeetle>();
+    script.OnContactEnter(Touching(beetle, Local));
+    EXPECT_TRUE(Sent.empty()) << "Only a sprint throws.";
+    beetle->FindInChildren<Animator>()->Play("Sprinting");
+    Game.RunFrames();
+    script.OnContactEnter(Touching(beetle, Local));
+    script.OnContactEnter(Touching(beetle, Local));
+    beetle->Get<AurochBeetle>()->StartCharge();
+    script.OnContactEnter(Touching(beetle, Local));
+    const Message throwing("dmgP", "beetle1", true, -12.0f, 2.0f, 3.0f, "Enemy");
+    EXPECT_EQ(Sent, (std::vector<Message>{throwing, throwing}));
+}
+
+TEST_F(EnemyReports, AnAzulongsBreathSparesItsRiderAndTheRideEndsWithTheMount) {
+    const Ref<Object> azulong = Enemy("Azulong", "azulong1", {40, 0, 0});
+    const Ref<PlayerStatsEquips> ada = Local->Get<PlayerStatsEquips>();
+    Network->Dispatch(Message("rideE", "Ada", "azulong1"));
+    Game.RunFrames();
+    EXPECT_EQ(RideableEnemy::IsRidingEnemy(*ada), azulong->Get<RideableEnemy>());
+    EXPECT_EQ(azulong->Get<Azulong>()->NoAttackPlayer, ada);
+    EXPECT_FALSE(Local->Get<Collider>()->IsEnabled());
+    EXPECT_LT(Distance(Local->Position(), azulong->Child("saddle")->Position()), 0.01f) << "She sits in the saddle.";
+
+    const float z = Local->Position().z;
+    azulong->DestroyObject();
+    Game.RunFrames(2);
+    EXPECT_FALSE(RideableEnemy::IsRidingEnemy(*ada));
+    EXPECT_TRUE(Local->Get<Collider>()->IsEnabled());
+    EXPECT_FLOAT_EQ(Local->Position().z, z - 0.4f) << "She lands a little nearer the viewer.";
 }
 
 TEST_F(EnemyReports, ShrapnelBurstsOutOfTheNamedEnemyOfTheTagForAPlayerWhoIsHere) {

@@ -73,9 +73,10 @@ struct EnemiesInTheWorld : testing::Test {
 TEST_F(EnemiesInTheWorld, OnTheProvingGroundsEveryKindComesWalksFightsAndFreezes) {
     Enter(90);
     ASSERT_TRUE(Ada);
-    const std::set<std::string> kinds = {"crab",       "logon",     "gal roach",    "armed dillo",
-                                         "great frog", "claystone", "feral beast",  "diamondback hunter",
-                                         "leafling",   "agent",     "night stalker"};
+    const std::set<std::string> kinds = {"crab",          "logon",     "gal roach",     "armed dillo",
+                                         "great frog",    "claystone", "feral beast",   "diamondback hunter",
+                                         "leafling",      "agent",     "night stalker", "scorpee",
+                                         "auroch beetle", "azulong",   "mandrake"};
     ASSERT_TRUE(Game.WaitUntil([&] { return AllCame(kinds); }));
     // The room freezes one.
     const Ref<Object> claystone = EnemyOfKind("claystone");
@@ -105,6 +106,7 @@ TEST_F(EnemiesInTheWorld, OnTheProvingGroundsEveryKindComesWalksFightsAndFreezes
     // The others walk, and whoever comes near is struck.
     std::set<std::string> walkers = kinds;
     walkers.erase("crab");
+    walkers.erase("petunia");  // It is rooted.
     PlaceAt({0, 1.5f, 11});
     const auto walked =
         Walking(walkers, Bounds::FromCorners({-15, 0.5f, 0.5f}, {15, 9, 19.5f}), "proving_grounds_fight.png");

@@ -57,18 +57,18 @@ void TestServer::Serve() const {
     Settings().SecretKey = Keys().SecretKey;
 }
 
-Ref<Object> TestServer::EnterVillage(TestGame& game, const std::string& name, Vec3 position) const {
+Ref<Object> TestServer::EnterArea(TestGame& game, const std::string& name, int area, Vec3 position) const {
     Serve(game);
     const std::string password = TestServer::Password;
     setenv("VORUNHALE_PASSWORD", password.c_str(), true);
     const Ref<Object> player =
         game.Make(fmt::format(R"(<Object name="{}" extends="Local Player"><DirectStart/></Object>)", name));
     player->KeepAcrossScenes();
-    game.LoadScene("Assets/Scenes/area1");
+    game.LoadScene(fmt::format("Assets/Scenes/area{}", area));
     player->SetPosition(position);
     const bool joined = game.WaitUntil([] { return NetworkService::IsPrimaryConnected() && MainUI::TheMainUI(); });
     unsetenv("VORUNHALE_PASSWORD");
-    EXPECT_TRUE(joined) << name << " never joined the village";
+    EXPECT_TRUE(joined) << name << " never joined area " << area;
     if (const Ref<Camera> camera = Camera::Main()) camera->Require<CameraFollowObject>()->SetTarget(player);
     return player;
 }

@@ -28,9 +28,12 @@ public:
     int WebPort() const { return Options.WebPort; }
     const server::DatabaseKeys& Keys() const { return Options.Keys; }
 
-    /// Signs a character in by a direct start, standing at `position` in the village once it has joined the room, with
+    /// Signs a character in by a direct start, standing at `position` in the area once it has joined the room, with
     /// the camera following. The player comes before the scene, as after a sign-in, and is kept across scenes.
-    Ref<Object> EnterVillage(TestGame& game, const std::string& name, Vec3 position) const;
+    Ref<Object> EnterArea(TestGame& game, const std::string& name, int area, Vec3 position) const;
+    Ref<Object> EnterVillage(TestGame& game, const std::string& name, Vec3 position) const {
+        return EnterArea(game, name, 1, position);
+    }
 
     /// Drops every connection and stops listening.
     void Kill() { Running.reset(); }

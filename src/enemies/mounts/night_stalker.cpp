@@ -1,14 +1,10 @@
 #include "enemies/mounts/night_stalker.h"
 
-#include "core/helpers/wall_ground_checker.h"
 #include "enemies/attacks/enemy_report.h"
 #include "enemies/input/logon_ai_presser.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/contact.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/scene/fields.h"
-#include "player/input/input_presser.h"
-#include "player/movement/basic_walk_mover.h"
 #include "session/master_client.h"
 #include "session/network_service.h"
 
@@ -16,39 +12,21 @@ namespace vh {
 
 namespace {
 
-constexpr float StillSpeed = 0.01f, EatingReach = 3;
+constexpr float EatingReach = 3;
 
 }  // namespace
 
 VH_DESCRIBE(NightStalker, Component, AttackVelocity, CheckEatFood)
 
 void NightStalker::OnStart() {
-    TheAnimator = FindInChildren<Animator>();
-    TheMover = Require<BasicWalkMover>();
-    RB = Get<RigidBody>();
-    TheCollider = Get<Collider>();
-    SetInputReader(TheMover->InputReader());
-}
-
-void NightStalker::SetInputReader(Ref<InputPresser> presser) {
-    if (m_InputReader) {
-        m_InputReader->AttackChangedDispatcher.Remove(this);
-        m_InputReader->Special1ChangedDispatcher.Remove(this);
-    }
-    m_InputReader = presser;
-    if (!presser) return;
-    presser->AttackChangedDispatcher.Add(this,
-                                         [this](bool pressed) { TheAnimator->SetBool("isAttackPressed", pressed); });
-    presser->Special1ChangedDispatcher.Add(
-        this, [this](bool pressed) { TheAnimator->SetBool("isSpecial1Pressed", pressed); });
+    Controls.Start(*this, {.Attack = true, .Special1 = true}, {}, [this](Ref<PlayerStatsEquips>, bool mounted) {
+        if (Controls.TheAnimator) Controls.TheAnimator->SetBool("beingRidden", mounted);
+    });
 }
 
 void NightStalker::OnStep() {
-    const Vec3 velocity = RB ? RB->Velocity() : Vec3(0);
-    TheAnimator->SetBool("isMovingXZ", std::abs(velocity.x) > StillSpeed || std::abs(velocity.z) > StillSpeed);
-    TheAnimator->SetBool("onGround", TheCollider && WallGroundChecker::IsOnGround(TheCollider));
-    const AnimatorState state = TheAnimator->State();
-    TheMover->CanMove = !state.Is("Attacking") && !state.HasTag("Immovable");
+    const AnimatorState state = Controls.TheAnimator ? Controls.TheAnimator->State() : AnimatorState();
+    Controls.Step(state.Is("Attacking") || state.HasTag("Immovable"));
 }
 
 void NightStalker::CheckEatFood() {

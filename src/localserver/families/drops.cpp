@@ -4,6 +4,7 @@
 #include "core/items/other_items.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
+#include "localserver/families/enemies.h"
 #include "localserver/families/families.h"
 #include "localserver/world/content.h"
 #include "localserver/world/player.h"
@@ -119,6 +120,18 @@ void DropItem(Player& player, const Message& message) {
     room.ToAll(Announcement(room, drop, velocity));
 }
 
+/// [0] the hungry enemy, [1] the food that it eats. The master client sees the enemies eat for everybody.
+void EnemyEats(Player& player, const Message& message) {
+    Room& room = player.CurrentRoom();
+    const std::string& name = message.GetString(1);
+    const Drop* drop = room.State<Drops>().Find(name);
+    Require(player.IsMaster(), "only the master client reports what enemies do");
+    Require(IsLivingEnemy(room, message.GetString(0)), "there is no such enemy here");
+    Require(drop && StatsOf<HealingItemStat>(drop->Type), "there is no such food here");
+    room.State<Drops>().Remove(name);
+    room.ToAll("iRemove", name);
+}
+
 void Enter(Player& player) {
     Room& room = player.CurrentRoom();
     for (const Drop& drop : room.State<Drops>().Lying) player.Send(Announcement(room, drop));
@@ -146,6 +159,7 @@ void DropLoot(Room& room, const std::string& enemy, const EnemyStat& stats, cons
 void AddDrops(World& world) {
     world.On("pickI", PickUp);
     world.On("dropI", DropItem);
+    world.On("eEatItem", EnemyEats);
     world.Online.Entered.Add(Enter);
 }
 

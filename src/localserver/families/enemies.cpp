@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "localserver/families/drops.h"
+#include "localserver/families/enemies.h"
 #include "localserver/families/equipment.h"
 #include "localserver/families/families.h"
 #include "localserver/families/progress.h"
@@ -306,6 +307,8 @@ void Enter(World& world, Player& player) {
 }
 
 }  // namespace
+
+bool IsLivingEnemy(Room& room, std::string_view name) { return room.State<Foes>().Find(name) != nullptr; }
 
 void AddEnemies(World& world) {
     world.Online.RoomOpened.Add([&world](Room& room) { OpenRoom(world, room); });

@@ -15,6 +15,7 @@ void AddFamilies(World& world) {
     AddEquipment(world);
     AddFriends(world);
     AddItemUse(world);
+    AddMounts(world);
     AddProgress(world);
     AddRankings(world);
     AddStoryFlags(world);

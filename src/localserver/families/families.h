@@ -17,6 +17,7 @@ void AddEnemies(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
 void AddItemUse(World& world);
+void AddMounts(World& world);
 void AddPresence(World& world);
 void AddProgress(World& world);
 void AddRankings(World& world);
