@@ -1,9 +1,12 @@
 #include "combat/effects/damaging_explosion.h"
 #include "combat/projectiles/arrow_bullet.h"
 #include "combat/projectiles/skill_projectile.h"
+#include "combat/tornado/snake.h"
+#include "combat/tornado/tornado.h"
 #include "combat/warrior/rage_handler.h"
 #include "combat/warrior/warrior_controller.h"
 #include "combat/weapon_of_player.h"
+#include "combat/whipmaster/dicing_whirl_spiral.h"
 #include "combat/whipmaster/whipmaster_controller.h"
 #include "combat/wizard/electric_field.h"
 #include "combat/wizard/force_field.h"
@@ -13,6 +16,7 @@
 #include "combat/wizard/storm_flamethrower.h"
 #include "combat/wizard/wizard_aiming_portal.h"
 #include "combat/wizard/wizard_controller.h"
+#include "combat/whipmaster/whirl_fireball.h"
 #include "engine/scene/component.h"
 
 namespace vh {
@@ -33,6 +37,11 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<ForceField>();
     registry.Add<MagicOrbsField>();
     registry.Add<ElectricField>();
+    registry.Add<DicingWhirlSpiral>();
+    registry.Add<WhirlFireball>();
+    registry.Add<Tornado>();
+    registry.Add<Snake>();
+    registry.Add<SnakeAIPresser>();
 }
 
 }  // namespace vh

@@ -1,4 +1,7 @@
 #include "engine/scene/component.h"
+#include "screens/bank/bank_menu.h"
+#include "screens/bank/bargain_bin_menu.h"
+#include "screens/bank/colorize_menu.h"
 #include "screens/chat/chat_handler.h"
 #include "screens/chat/debug_menu.h"
 #include "screens/items/color_picker.h"
@@ -15,6 +18,8 @@
 #include "screens/messages/messages_menu.h"
 #include "screens/previews/player_head_preview.h"
 #include "screens/previews/player_preview.h"
+#include "screens/shop/shop_menu.h"
+#include "screens/shop/upgrade_item_menu.h"
 #include "screens/trade/trade_request.h"
 
 namespace vh {
@@ -38,6 +43,12 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<FriendMenu>();
     registry.Add<FriendSlotPanel>();
     registry.Add<PlayerHeadPreview>();
+    registry.Add<ShopMenu>();
+    registry.Add<ShopItemPanel>();
+    registry.Add<UpgradeItemMenu>();
+    registry.Add<BankMenu>();
+    registry.Add<BargainBinMenu>();
+    registry.Add<ColorizeMenu>();
 }
 
 }  // namespace vh

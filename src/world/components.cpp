@@ -26,6 +26,7 @@
 #include "world/objects/flammable_object.h"
 #include "world/objects/play_sound_effect_on_hit.h"
 #include "world/objects/poison_damage_region.h"
+#include "world/shared_objects/bargain_bin.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -78,6 +79,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<TimeAndLight>();
     registry.Add<TurnColor>();
     registry.Add<VorupediaMenu>();
+    registry.Add<BargainBin>();
 }
 
 }  // namespace vh

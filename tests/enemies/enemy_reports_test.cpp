@@ -3,6 +3,10 @@
 #include "core/stats/all_stats.h"
 #include "enemies/attacks/enemy_projectile.h"
 #include "enemies/close_range/leafling.h"
+#include "enemies/close_range/petunia.h"
+#include "enemies/close_range/puff_monster.h"
+#include "enemies/close_range/shagdaw.h"
+#include "enemies/close_range/steel_block.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
 #include "enemies/melee/claystone.h"
@@ -17,9 +21,12 @@
 #include "enemies/mounts/night_stalker.h"
 #include "enemies/mounts/rideable_enemy.h"
 #include "enemies/mounts/scorpee.h"
+#include "enemies/ranged/saw_guardian.h"
+#include "enemies/ranged/titanium_droid.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/template.h"
+#include "player/input/input_presser.h"
 #include "player/skills/player_special_skills.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
@@ -231,6 +238,121 @@ TEST_F(EnemyReports, AnAzulongsBreathSparesItsRiderAndTheRideEndsWithTheMount) {
     EXPECT_FALSE(RideableEnemy::IsRidingEnemy(*ada));
     EXPECT_TRUE(Local->Get<Collider>()->IsEnabled());
     EXPECT_FLOAT_EQ(Local->Position().z, z - 0.4f) << "She lands a little nearer the viewer.";
+}
+
+TEST_F(EnemyReports, APetuniaBitesOnceAnAttackAndThrowsThePlayerTheWayItFaces) {
+    const Ref<Object> petunia = Enemy("Petunia", "petunia1", {40, 0, 0});
+    auto& plant = *petunia->Get<Petunia>();
+    Component& script = plant;
+    const auto bite = [&] {
+        petunia->FindInChildren<Animator>()->Play("Standing");
+        Game.RunSteps(1);
+        petunia->FindInChildren<Animator>()->Play("Biting");
+        Game.RunFrames();
+        script.OnTriggerEnter(Touching(petunia, Local));
+        script.OnTriggerEnter(Touching(petunia, Local));
+    };
+    bite();
+    plant.SetFacingForward(false);
+    plant.SetFacingRight(false);
+    bite();
+    EXPECT_EQ(Sent, (std::vector<Message>{Message("dmgP", "petunia1", false, 8.0f, 0, -8.0f, "Enemy"),
+                                          Message("dmgP", "petunia1", false, -8.0f, 0, 8.0f, "Enemy")}));
+    EXPECT_EQ(Sent[0].PropertyDataTypes()[3], Type::INT);
+    EXPECT_EQ(petunia->Angles().y, 180.0f) << "Facing back, it turns round.";
+}
+
+TEST_F(EnemyReports, APuffMonsterShocksEveryLocalPlayerInRangeAMomentAfterEachZap) {
+    Game.Make(R"(<Object name="camera" position="3 1 -38"><Camera/></Object>)");
+    const Ref<Object> puff = Enemy("Puff Monster", "puff1", Local->Position() + Vec3(3, 0, 0));
+    Game.RunFrames();
+    puff->Get<PuffMonster>()->CreateElectric();
+    puff->Get<PuffMonster>()->CreateElectric();
+    EXPECT_TRUE(Sent.empty()) << "The shock follows the zap.";
+    Game.RunSeconds(0.5);
+    const Message shock = Message("dmgP", "puff1", false, PlayerVelocity, "Enemy").Add(1, std::uint8_t{3});
+    EXPECT_EQ(Sent, (std::vector<Message>{shock, shock})) << "At the edge of its range, once for each zap.";
+}
+
+TEST_F(EnemyReports, ShagdawsLeapAndStrikeWithTheirKindAndDumtilliansThrowDownAtATouch) {
+    const Ref<Object> shagdaw = Enemy("Shagdaw", "shagdaw1", {40, 0, 0});
+    const Ref<Object> dumtillian = Enemy("Dumtillian", "dumtillian1", {50, 0, 0});
+    for (const Ref<Object>& leaper : {shagdaw, dumtillian}) {
+        leaper->FindInChildren<Animator>()->Play("Attacking");
+        Game.RunFrames();
+        Component& script = *leaper->Get<Shagdaw>();
+        script.OnContactEnter(Touching(leaper, Local));
+        script.OnContactEnter(Touching(leaper, Local));
+    }
+    Component& dumtillianScript = *dumtillian->Get<Dumtillian>();
+    dumtillianScript.OnTriggerEnter(Touching(dumtillian, Local));
+    const Message thrown = Message("dmgP", "dumtillian1", true, PlayerVelocity, "Enemy").Add(1, std::uint8_t{1});
+    EXPECT_EQ(Sent,
+              (std::vector<Message>{Message("dmgP", "shagdaw1", false, PlayerVelocity, "Enemy"), thrown, thrown}));
+}
+
+TEST_F(EnemyReports, ASteelBlockBouncesOffAPlayerTwiceAsFastAndReportsItsNewSpeed) {
+    const Ref<Object> block = Enemy("Steel Block", "block1", {40, 0, 0});
+    Contact contact = Touching(block, Local);
+    contact.RelativeVelocity = {4, 0, 0};
+    Component& script = *block->Get<SteelBlock>();
+    script.OnContactEnter(contact);
+    EXPECT_EQ(block->Get<RigidBody>()->Velocity(), Vec3(-8, 0, 0));
+    EXPECT_EQ(Sent, (std::vector<Message>{Message("dmgP", "block1", true, -8.0f, 0.0f, 0.0f, "Enemy")}));
+}
+
+TEST_F(EnemyReports, ASawGuardiansBladeThrowsThePlayerTheWayItFaces) {
+    const Ref<Object> guardian = Enemy("Saw Guardian", "saw1", {40, 0, 0});
+    guardian->SetScaleX(-1);
+    Component& script = *guardian->Get<SawGuardian>();
+    script.OnTriggerEnter(Touching(guardian, Remote));
+    script.OnTriggerEnter(Touching(guardian, Local));
+    EXPECT_EQ(Sent, std::vector<Message>{Message("dmgP", "saw1", true, -10.0f, 2.0f, 3.0f, "Enemy")});
+}
+
+TEST_F(EnemyReports, DroidsInRangeOfEachOtherFireOnceASecondAndHurtByTheLengthOfTheirChain) {
+    std::vector<Ref<Object>> droids;
+    for (int i = 0; i < 3; ++i) {
+        const Ref<Object> droid =
+            Instantiate("Assets/World Prefabs/Enemies/Titanium Droid", Placement({10.0f * i, 0, -20}, NoRotation));
+        // They stand where they are put, and fire only when told.
+        droid->Get<InputPresser>()->SetEnabled(false);
+        droid->Get<RigidBody>()->IsKinematic = true;
+        droid->Get<vh::Enemy>()->Init(fmt::format("droid{}", i));
+        droids.push_back(droid);
+    }
+    Game.RunSeconds(1.1);  // A scene's droids first fire a second after it loads.
+    Local->Get<RigidBody>()->IsKinematic = true;
+    Local->SetPosition({15, droids[0]->Child("head")->Position().y, -20});
+    Game.RunSteps(1);
+    for (const Ref<Object>& droid : droids) droid->Get<TitaniumDroid>()->TryCreateLazer();
+    Game.RunFrames(2);
+    EXPECT_EQ(Object::FindAllNamed("Droid Laser(Clone)").size(), 2u) << "One line a pair in reach, once a second.";
+    // Her body lies across the line of the second pair; three droids in one chain hurt by 1.
+    ASSERT_EQ(Sent.size(), 1u);
+    EXPECT_EQ(Sent[0].GetString(0), "droid1");
+    EXPECT_EQ(Sent[0][6], Message::Value(1.0f));
+
+    droids[2]->DestroyObject();
+    Local->SetPosition({5, Local->Position().y, -20});
+    Game.RunSeconds(1.1);
+    Game.RunSteps(1);
+    Sent.clear();
+    droids[0]->Get<TitaniumDroid>()->TryCreateLazer();
+    Game.RunFrames(2);
+    ASSERT_EQ(Sent.size(), 1u) << "The two that are left join once more.";
+    EXPECT_EQ(Sent[0][6], Message::Value(0.0f));
+}
+
+TEST_F(EnemyReports, ASentrySpitsOneBombForPressesCloseTogether) {
+    const Ref<Object> sentry = Enemy("Sentry", "sentry1", {40, 0, 0});
+    const Ref<InputPresser> presser = sentry->Get<InputPresser>();
+    presser->SetEnabled(false);
+    presser->AttackChangedDispatcher.Raise(true);
+    Game.RunSeconds(0.2);
+    presser->AttackChangedDispatcher.Raise(true);
+    Game.RunSeconds(1);
+    EXPECT_EQ(Object::FindAllNamed("Sentry Bomb(Clone)").size(), 1u);
 }
 
 TEST_F(EnemyReports, ShrapnelBurstsOutOfTheNamedEnemyOfTheTagForAPlayerWhoIsHere) {

@@ -37,10 +37,10 @@ TEST_F(ServerRooms, PlayersMeetAndTheMasterIsHandedOn) {
                                                 "none", 120u, 0u, Bytes{1, 0, 0, 0, 0, 0}, "", 1u),
                                         Message("pJoinSkills", "Bob", "arrow homing", 2u)));
 
-    ada.ChangeRoom(3);
+    ada.ChangeRoom(4);
     EXPECT_THAT(TypesOf(ada.Take()), ElementsAre("pLeft", "*joinDataConfirm", "chosen"));
     EXPECT_THAT(bob.Take(), ElementsAre(Message("pLeft", "Ada"), Message("chosen")));
-    EXPECT_EQ(server.ReadRow("PlayerObjects", "Ada").Number("area"), 3);
+    EXPECT_EQ(server.ReadRow("PlayerObjects", "Ada").Number("area"), 4);
 }
 
 TEST_F(ServerRooms, AJoinIsCheckedAndReplacesAnEarlierConnection) {

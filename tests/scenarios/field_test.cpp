@@ -1,5 +1,8 @@
+#include <set>
+
 #include "backend/message.h"
 #include "enemies/enemy.h"
+#include "enemies/enemy_info.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -68,6 +71,30 @@ TEST_F(Field, CreaturesComeAndWanderWhereTheGateLeads) {
     EXPECT_GT(moved, 0);
     StandAt(Object::Find("pond")->Position() + Vec3(2, 0, -3));
     Shoot("creatures");
+}
+
+TEST_F(Field, BehindTheCampAPathLeadsDownIntoTheHollowAndItsCreatures) {
+    StandAt(Object::Find("gate to the hollow")->Position() + Vec3(0, 0.7f, 0));
+    ASSERT_TRUE(Game.WaitUntil([] {
+        const auto service = NetworkService::PrimaryService();
+        return service && service->IsConnected() && service->RoomID() == "3" &&
+               Scenes::Active()->Name() == "Assets/Scenes/area3";
+    }));
+    EXPECT_LT(Distance(Ada->Position(), Object::Find("gate to the field")->Position()), 3.5f);
+    const auto cameKinds = [] {
+        std::set<std::string> kinds;
+        for (const Ref<Enemy>& enemy : Enemy::AllEnemies()) {
+            if (enemy) kinds.insert(enemy->Require<EnemyInfo>()->EnemyType());
+        }
+        return kinds;
+    };
+    ASSERT_TRUE(Game.WaitUntil([&] { return cameKinds().size() >= 8; }, 60)) << "Each kind of the hollow comes.";
+    EXPECT_TRUE(cameKinds().contains("squisher") && cameKinds().contains("petunia"))
+        << "which the villagers' errands ask for";
+    if (const Ref<Camera> camera = Camera::Main()) camera->Require<CameraFollowObject>()->SetTarget(Ada);
+    StandAt({2, 1.3f, 9});
+    Game.RunSeconds(1.5);
+    Game.Screenshot(BuildFolder() / "hollow.png");
 }
 
 TEST_F(Field, ACrateCracksAndBreaksUnderBlows) {

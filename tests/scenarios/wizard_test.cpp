@@ -1,6 +1,7 @@
 #include "combat/wizard/force_field.h"
 #include "combat/wizard/magic_breathe.h"
 #include "combat/wizard/storm_cloud.h"
+#include "core/asset_loader_extensions.h"
 #include "core/stats/all_skills.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
@@ -13,6 +14,8 @@
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
+#include "shell/areas/load_menu.h"
+#include "shell/hud/main_ui.h"
 #include "support/test_server.h"
 #include "world/camera/camera_follow_object.h"
 
@@ -70,7 +73,8 @@ struct WizardGrounds : testing::Test {
     /// Holds it still in front of her, where her skills reach it.
     void StandBefore(const Ref<EnemyInfo>& enemy) {
         enemy->Get<RigidBody>()->IsKinematic = true;
-        enemy->SetPosition({-9.8f, 1.3f, 4});
+        // Near enough that the orbs that circle her pass through it.
+        enemy->SetPosition({-10.1f, 1.3f, 4});
         Player->SetPosition({-11, 1.2f, 4});
         Player->SetScaleX(1);
         Game.RunSeconds(0.5);
@@ -104,9 +108,10 @@ TEST_F(WizardGrounds, EachSkillCastAtAnEnemyIsReportedAndPaidForAndLeavesNothing
         {"protection field", Control::N, 0.1, {"orb field", "fire field", "electric field"}, 2},
         {"magic breathe", Control::M, 2.5, {"magic breathe"}, 3},
     };
-    const Ref<EnemyInfo> target = FirstOfKind("claystone");
-    ASSERT_TRUE(target);
     for (const Case& c : cases) {
+        // The one before is worn down by now, and may have fallen.
+        const Ref<EnemyInfo> target = FirstOfKind("claystone");
+        ASSERT_TRUE(target);
         StandBefore(target);
         const std::size_t manaBefore = Server.Received("useMP", "Ada").size();
         Game.MakeCurrent();
@@ -175,6 +180,69 @@ TEST_F(WizardGrounds, AWizardWhoSwapsDiesOrLeavesInTheMiddleOfASkillCausesNoErro
     Game.RunSeconds(0.5);
     Game.Release(Control::C);
     EXPECT_EQ(LeftInTheScene(), 0u);
+}
+
+TEST_F(WizardGrounds, AFieldGoesAlongToTheNextAreaAndTheRoomStillEndsItThere) {
+    const Ref<EnemyInfo> target = FirstOfKind("claystone");
+    ASSERT_TRUE(target);
+    StandBefore(target);
+    Game.Tap(Control::N);
+    ASSERT_TRUE(Game.WaitUntil([] { return !Object::FindAllNamed("Electric Field(Clone)").empty(); }));
+    Game.Tap(Control::B);
+    Game.RunSeconds(1.2);
+    Game.Press(Control::M);
+    ASSERT_TRUE(Game.WaitUntil([] { return !MagicBreathe::AllBreathes().empty(); }));
+
+    Ref<LoadMenu> screen;
+    InstantiateAsync(AssetReference<Template>("LoadMenu"), Placement(MainUI::TheMainUI()->TheObject()))
+        .Then(TheRun(), [&](const Ref<Object>& object) { screen = object->Require<LoadMenu>(); });
+    ASSERT_TRUE(Game.RunUntil([&] { return static_cast<bool>(screen); }));
+    screen->LoadNewArea(5, false, "");
+    ASSERT_TRUE(Game.WaitUntil(
+        [] { return NetworkService::IsPrimaryConnected() && NetworkService::PrimaryService()->RoomID() == "5"; }));
+    Game.Release(Control::M);
+    Game.RunSeconds(0.5);
+    EXPECT_EQ(Object::FindAllNamed("Force Field(Clone)").size(), 1u) << "The field came along; the cloud stayed behind.";
+    EXPECT_EQ(Object::FindAllNamed("Electric Field(Clone)").size(), 1u);
+    EXPECT_TRUE(StormCloud::AllClouds().empty());
+    Game.Screenshot(BuildFolder() / "wizard_field_at_the_shrine.png");
+    EXPECT_TRUE(Game.WaitUntil([] { return LeftInTheScene() == 0; }, 40)) << "The room's end reaches it here.";
+}
+
+TEST_F(WizardGrounds, AnotherPlayerSeesHerSkillsAndLeavesTheirReportsToHer) {
+    Server.AddCharacter("Bob");
+    TestGame bobs;
+    Server.Serve(bobs);
+    bobs.MakeCurrent();
+    bobs.LoadScene("Assets/Scenes/area90");
+    bobs.Make(R"(<Object name="Bob" extends="Local Player" position="-12 1.5 7"><DirectStart/></Object>)")
+        ->KeepAcrossScenes();
+    ASSERT_TRUE(bobs.WaitUntil([] { return NetworkService::IsPrimaryConnected(); }));
+    ASSERT_TRUE(bobs.WaitUntil([] { return static_cast<bool>(Object::Find("Ada")); }));
+
+    Game.MakeCurrent();
+    const Ref<EnemyInfo> target = FirstOfKind("claystone");
+    ASSERT_TRUE(target);
+    StandBefore(target);
+    Game.Tap(Control::N);
+    Game.RunSeconds(1);
+    Game.Tap(Control::B);
+    Game.RunSeconds(1.2);
+    Game.Press(Control::M);
+    const auto inBobs = [&](const char* name) {
+        bobs.MakeCurrent();
+        const bool seen = !Object::FindAllNamed(name).empty();
+        Game.MakeCurrent();
+        return seen;
+    };
+    for (const char* name : {"Force Field(Clone)", "Orb Field(Clone)", "Storm Cloud(Clone)", "Magic Breathe(Clone)"})
+        EXPECT_TRUE(Game.WaitUntil([&] { return inBobs(name); })) << name << " is not seen by Bob.";
+    ASSERT_TRUE(Game.WaitUntil([&] { return HitsBy("magic breathe") > 0; }));
+    EXPECT_FALSE(Server.Received("mPos", "Ada").empty()) << "With Bob there, she tells where she aims.";
+    Game.Release(Control::M);
+    bobs.MakeCurrent();
+    bobs.Screenshot(BuildFolder() / "wizard_seen_by_another.png");
+    for (const Message& report : Server.Received("dmgE", "Bob")) ADD_FAILURE() << "Bob reported " << report;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ void AddFamilies(World& world) {
     AddPresence(world);
 
     AddAppearance(world);
+    AddBank(world);
     AddCharacterCreation(world);
     AddChat(world);
     AddCoinMagnet(world);
@@ -18,9 +19,11 @@ void AddFamilies(World& world) {
     AddMounts(world);
     AddProgress(world);
     AddRankings(world);
+    AddShop(world);
     AddStoryFlags(world);
     AddTrades(world);
     AddVitals(world);
+    AddWhips(world);
     AddWizardry(world);
     AddWorldObjects(world);
 }

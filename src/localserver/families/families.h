@@ -9,6 +9,7 @@ void AddFamilies(World& world);
 
 // Keep these, and the calls in `AddFamilies`, in alphabetical order.
 void AddAppearance(World& world);
+void AddBank(World& world);
 void AddCharacterCreation(World& world);
 void AddChat(World& world);
 void AddCoinMagnet(World& world);
@@ -21,9 +22,11 @@ void AddMounts(World& world);
 void AddPresence(World& world);
 void AddProgress(World& world);
 void AddRankings(World& world);
+void AddShop(World& world);
 void AddStoryFlags(World& world);
 void AddTrades(World& world);
 void AddVitals(World& world);
+void AddWhips(World& world);
 void AddWizardry(World& world);
 void AddWorldObjects(World& world);
 

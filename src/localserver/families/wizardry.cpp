@@ -1,5 +1,5 @@
-// The wizard's skills as the room sees them: the protection field, which the room owns from start to end, the rain
-// of a healing cloud, and where a breathing wizard aims.
+// The wizard's skills as the room sees them: the protection field, which the room owns from start to end, and the
+// rain of a healing cloud. Where a breathing wizard aims is relayed with the whip's aim.
 #include <algorithm>
 #include <cmath>
 
@@ -124,12 +124,6 @@ void RainHeal(Player& player, const Message& message) {
     Heal(player, static_cast<std::uint32_t>(std::ceil(std::max(0.0f, skills.Value1("healing cloud")))));
 }
 
-/// Where a breathing wizard aims and stands, for the others: the aim, the sender's name, then the position.
-void RelayAim(Player& player, const Message& message) {
-    player.ToOthers("mPos", message.GetFloat(0), message.GetFloat(1), message.GetFloat(2), player.Name,
-                    message.GetFloat(3), message.GetFloat(4), message.GetFloat(5));
-}
-
 }  // namespace
 
 void AddWizardry(World& world) {
@@ -137,7 +131,6 @@ void AddWizardry(World& world) {
     world.On("enterFF", EnterField);
     world.On("exitFF", ExitField);
     world.On("rainHeal", RainHeal);
-    world.On("mPos", RelayAim);
     world.State<VitalsHooks>().Shields.push_back(Absorb);
     // Those whom the field covered stay behind in the old room.
     world.Online.Leaving.Add([](Player& player) { player.State<Field>().Covered.clear(); });

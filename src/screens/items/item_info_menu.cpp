@@ -1,5 +1,7 @@
 #include "screens/items/item_info_menu.h"
 
+#include "screens/bank/bank_menu.h"
+
 #include <fmt/format.h>
 
 #include "core/helpers/unit_conversions.h"
@@ -132,7 +134,7 @@ VH_DESCRIBE(ItemInfoMenu, Component, Equip_sound, UnEquip_sound, Denied_sound, D
             Arrow3_txt, Arrow4_txt, Arrow5_txt, Arrow6_txt, ArrowSecondary_txt, Sell_btn, SellAll_btn, Vend_btn,
             Buy_btn, Buy10_btn, Buy100_btn, Equip_btn, Drop_btn, UnEquip_btn, Equip2_btn, Use_btn, Trade_btn,
             Decline_btn, Store_btn, EquipClicked, Equip2Clicked, UnEquipClicked, DropClicked, UseClicked, BuyClicked,
-            SellClicked, SetButtonsInteractable)
+            SellClicked, StoreItem, SetButtonsInteractable)
 
 void ItemInfoMenu::Init(const std::string& item, MenuModeType mode) {
     if (InitCalled) throw GameError("Init() has already been called on this ItemInfoMenu.");
@@ -149,6 +151,7 @@ void ItemInfoMenu::Init(const std::string& item, MenuModeType mode) {
     if (Equip2_btn) Equip2_btn->ClickedDispatcher.Add(this, &ItemInfoMenu::Equip2Clicked);
     if (Sell_btn) Sell_btn->ClickedDispatcher.Add(this, [this] { SellClicked(false); });
     if (SellAll_btn) SellAll_btn->ClickedDispatcher.Add(this, [this] { SellClicked(true); });
+    if (Store_btn) Store_btn->ClickedDispatcher.Add(this, &ItemInfoMenu::StoreItem);
     SetItemToDisplay(item);
 }
 
@@ -362,12 +365,17 @@ void ItemInfoMenu::UpdateMenu() {
             Show(Buy_btn, true);
             if (Buy_btn) Buy_btn->SetInteractable(true);
             break;
+        case Mode::BANK: {
+            const Ref<BankMenu> bank = BankMenu::Instance();
+            Show(Store_btn, bank && bank->CanStoreItems());
+            if (Store_btn) Store_btn->SetInteractable(equipped == 0);
+            break;
+        }
         case Mode::DISPLAY:
         case Mode::SHARPEN:
-        // The trade, vending and bank windows decide these buttons; until one is open they stay hidden.
+        // The trade and vending windows decide these buttons; until one is open they stay hidden.
         case Mode::TRADE:
-        case Mode::VENDOR_SELL:
-        case Mode::BANK: break;
+        case Mode::VENDOR_SELL: break;
     }
 }
 

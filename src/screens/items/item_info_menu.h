@@ -59,6 +59,8 @@ public:
     void BuyClicked(int quantity);
     /// To the shop: one, or all that the player holds.
     void SellClicked(bool sellAll);
+    /// Into the open bank.
+    void StoreItem();
     /// Of the buttons that a request makes wait for the server.
     void SetButtonsInteractable(bool interactable);
 
@@ -87,6 +89,8 @@ private:
     /// Refuses with a red notice, and the denied sound where asked.
     void Refuse(std::string_view words, bool withSound = false);
     void PlaySound(const Asset<Sound>& clip) const;
+    /// Offers the item to the open bargain bin; the bin's window takes the answer.
+    void SellIntoBargainBin();
     /// Closes the window at once when the player has none of the item left.
     void CloseWhenNoneLeft();
 

@@ -9,11 +9,14 @@
 #include "player/animation/player_animator_controller.h"
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/bank/bank_menu.h"
+#include "screens/bank/bargain_bin_menu.h"
 #include "screens/items/item_info_menu.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 #include "shell/hud/player_ui_handler.h"
 #include "shell/menus/game_menu.h"
+#include "world/shared_objects/bargain_bin.h"
 
 namespace vh {
 namespace {
@@ -145,7 +148,9 @@ void ItemInfoMenu::BuyClicked(int quantity) {
 
 void ItemInfoMenu::SellClicked(bool sellAll) {
     const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
-    if (!player || MenuMode() != Mode::SELL) return;
+    if (!player) return;
+    if (MenuMode() == Mode::BARGAIN_BIN_BUY) return SellIntoBargainBin();
+    if (MenuMode() != Mode::SELL) return;
     const ItemStat* stats = AllStats::GetItemStats(ItemStat::StripUpgradesFromType(ItemToDisplay()));
     const std::uint32_t amount = sellAll ? player->NumItems(ItemToDisplay()) : 1;
     if (!stats || amount == 0) return;
@@ -158,6 +163,27 @@ void ItemInfoMenu::SellClicked(bool sellAll) {
     player->GiveItem(AllStats::COIN, coins);
     PlaySound(Buy_sound);
     CloseWhenNoneLeft();
+}
+
+void ItemInfoMenu::SellIntoBargainBin() {
+    const Ref<MainUI> mainUI = MainUI::TheMainUI();
+    const Ref<Object> window = mainUI ? mainUI->TheObject()->Child(BargainBinMenu::WindowName) : nullptr;
+    const Ref<BargainBinMenu> binMenu = window ? window->Get<BargainBinMenu>() : nullptr;
+    const Ref<BargainBin> bin = binMenu ? binMenu->Bin() : nullptr;
+    if (!bin) return;
+    // The bin's limit is on the plain item: upgrades do not count.
+    const ItemStat* stats = AllStats::GetItemStats(ItemStat::StripUpgradesFromType(ItemToDisplay()));
+    if (stats && stats->Worth() > bin->WorthLimit) {
+        binMenu->DisplayWorthAlert();
+        return Refuse("This item is to expensive for this bargain bin.", true);
+    }
+    Send("sellBargainItem", bin->TheObject()->Name(), ItemToDisplay());
+    if (const Ref<GameMenu> menu = Get<GameMenu>()) menu->CloseMenu();
+}
+
+void ItemInfoMenu::StoreItem() {
+    if (const Ref<BankMenu> bank = BankMenu::Instance()) bank->StoreItem(ItemToDisplay());
+    if (const Ref<GameMenu> menu = Get<GameMenu>()) menu->CloseMenu();
 }
 
 }  // namespace vh

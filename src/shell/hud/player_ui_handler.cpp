@@ -1,5 +1,10 @@
 #include "shell/hud/player_ui_handler.h"
 
+#include "core/stats/all_stats.h"
+#include "screens/bank/bank_menu.h"
+#include "screens/bank/bargain_bin_menu.h"
+#include "world/shared_objects/bargain_bin.h"
+
 #include "core/asset_loader_extensions.h"
 #include "core/numbers_extensions.h"
 #include "core/stats/other_stat_info.h"
@@ -155,9 +160,18 @@ void PlayerUIHandler::CreateCharacterMenu() {
     });
 }
 void PlayerUIHandler::CreateItemMenu() {
-    // Beside an open trade the inventory offers what it holds.
-    const auto mode =
-        TradeRequest::IsTradeWindowOpen() ? ItemMenu::ItemMenuMode::TRADE : ItemMenu::ItemMenuMode::MANAGE;
+    // Beside an open trade the inventory offers what it holds; beside an empty bargain bin or a bank, it sells into
+    // the one or stores in the other.
+    auto mode = TradeRequest::IsTradeWindowOpen() ? ItemMenu::ItemMenuMode::TRADE : ItemMenu::ItemMenuMode::MANAGE;
+    if (mode == ItemMenu::ItemMenuMode::MANAGE) {
+        const Ref<Object> binWindow = Parent() ? Parent()->Child(BargainBinMenu::WindowName) : nullptr;
+        const Ref<BargainBinMenu> binMenu = binWindow ? binWindow->Get<BargainBinMenu>() : nullptr;
+        if (binMenu && binMenu->Bin() && binMenu->Bin()->Item == AllStats::NONE) {
+            mode = ItemMenu::ItemMenuMode::BARGAIN_BIN;
+        } else if (BankMenu::Instance()) {
+            mode = ItemMenu::ItemMenuMode::BANK;
+        }
+    }
     OpenWindow(ItemMenu_asset, [player = Player, mode](const Ref<Object>& window) {
         if (player) window->Require<ItemMenu>()->Init(player, mode);
     });

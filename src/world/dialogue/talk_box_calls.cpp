@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline_player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
@@ -15,7 +16,11 @@
 #include "engine/ui/ui_image.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/bank/bank_menu.h"
+#include "screens/bank/colorize_menu.h"
 #include "screens/items/item_menu.h"
+#include "screens/shop/shop_menu.h"
+#include "screens/shop/upgrade_item_menu.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 #include "world/dialogue/npc_chat_box.h"
@@ -44,7 +49,11 @@ struct NamedAction {
 
 /// Every action that a dialogue tree may name, in the order of the class.
 const NamedAction Actions[] = {
+    {"CreateShopMenu", &TalkBoxCalls::CreateShopMenu},
     {"CreateSellMenu", &TalkBoxCalls::CreateSellMenu},
+    {"CreateUpgradeMenu", &TalkBoxCalls::CreateUpgradeMenu},
+    {"CreateBankMenu", &TalkBoxCalls::CreateBankMenu},
+    {"CreateColorizeMenu", &TalkBoxCalls::CreateColorizeMenu},
     {"PlayFatefulInsightMusic", &TalkBoxCalls::PlayFatefulInsightMusic},
     {"PlaySadMusic", &TalkBoxCalls::PlaySadMusic},
     {"PlayFinalBossMusic", &TalkBoxCalls::PlayFinalBossMusic},
@@ -111,9 +120,10 @@ bool ReadsAsTrue(std::string_view text) { return ToLower(Trim(text)) == "true"; 
 
 }  // namespace
 
-VH_DESCRIBE_STRUCT(TalkBoxCalls, ItemMenu_asset, MissionAlertText_asset, FatefulInsight_music, Sad_music,
-                   FinalBoss_music, Hometown_music, Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound,
-                   Burp_sound, Fart1_sound, Fart2_sound, Fart3_sound, SideMissionStart_sound, SideMissionComplete_sound)
+VH_DESCRIBE_STRUCT(TalkBoxCalls, ShopMenu_asset, ItemMenu_asset, BankMenu_asset, UpgradeMenu_asset, ColorizeMenu_asset,
+                   MissionAlertText_asset, FatefulInsight_music, Sad_music, FinalBoss_music, Hometown_music,
+                   Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound, Burp_sound, Fart1_sound, Fart2_sound,
+                   Fart3_sound, SideMissionStart_sound, SideMissionComplete_sound)
 
 void TalkBoxCalls::Init(Ref<PlayerStatsEquips> pStats) {
     if (std::exchange(InitCalled, true)) throw AlreadyInitializedException();
@@ -137,12 +147,42 @@ void TalkBoxCalls::Perform(std::string_view name, const Parameters* params) {
     }
 }
 
+void TalkBoxCalls::CreateShopMenu(const Parameters& params) {
+    const Ref<MainUI> mainUI = MainUI::TheMainUI();
+    if (!mainUI) return;
+    InstantiateAsync(mainUI.Pointer(), ShopMenu_asset, Placement(mainUI->TheObject()),
+                     [params](Ref<ShopMenu> menu) { menu->Init(params); });
+}
+
 void TalkBoxCalls::CreateSellMenu() {
     const Ref<MainUI> mainUI = MainUI::TheMainUI();
     if (!mainUI || !PStats) return;
     // The window belongs to the interface, which outlives this box.
     InstantiateAsync(mainUI.Pointer(), ItemMenu_asset, Placement(mainUI->TheObject()),
                      [player = PStats](Ref<ItemMenu> menu) { menu->Init(player, ItemMenu::ItemMenuMode::SELL); });
+}
+
+void TalkBoxCalls::CreateUpgradeMenu(const Parameters& params) {
+    const std::string name = params.empty() ? "" : params[0];
+    const std::optional<ItemStat::UpgradeType> kind = ParseEnum<ItemStat::UpgradeType>(name);
+    if (!kind) throw GameError("Requested value '{}' was not found among the upgrade kinds.", name);
+    const Ref<MainUI> mainUI = MainUI::TheMainUI();
+    if (!mainUI || !PStats) return;
+    InstantiateAsync(mainUI.Pointer(), UpgradeMenu_asset, Placement(mainUI->TheObject()),
+                     [player = PStats, kind](Ref<UpgradeItemMenu> menu) { menu->Init(player, *kind); });
+}
+
+void TalkBoxCalls::CreateBankMenu() {
+    // The bank reads everything it needs when it starts.
+    if (const Ref<MainUI> mainUI = MainUI::TheMainUI()) {
+        InstantiateAsync(mainUI.Pointer(), BankMenu_asset, Placement(mainUI->TheObject()));
+    }
+}
+
+void TalkBoxCalls::CreateColorizeMenu() {
+    if (const Ref<MainUI> mainUI = MainUI::TheMainUI()) {
+        InstantiateAsync(mainUI.Pointer(), ColorizeMenu_asset, Placement(mainUI->TheObject()));
+    }
 }
 
 void TalkBoxCalls::ShowDonationDroneDrops() {

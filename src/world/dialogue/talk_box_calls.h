@@ -11,9 +11,13 @@
 
 namespace vh {
 
+class BankMenu;
+class ColorizeMenu;
 class ItemMenu;
 class NPCChatBox;
 class PlayerStatsEquips;
+class ShopMenu;
+class UpgradeItemMenu;
 
 /// The actions that dialogue trees name. The dialogue box owns one, and its fields are set on the box's template.
 class TalkBoxCalls {
@@ -29,7 +33,13 @@ public:
     void Perform(std::string_view name, const Parameters* params);
 
     // The actions.
+    /// The base types on sale, in their order.
+    void CreateShopMenu(const Parameters& params);
     void CreateSellMenu();
+    /// The name of one upgrade kind, such as "SHARPEN".
+    void CreateUpgradeMenu(const Parameters& params);
+    void CreateBankMenu();
+    void CreateColorizeMenu();
     void PlayFatefulInsightMusic() { PlayMusic(FatefulInsight_music); }
     void PlaySadMusic() { PlayMusic(Sad_music); }
     void PlayFinalBossMusic() { PlayMusic(FinalBoss_music); }
@@ -60,7 +70,11 @@ public:
 
     void Describe(Members& members);
 
+    TemplateReference<ShopMenu> ShopMenu_asset;
     TemplateReference<ItemMenu> ItemMenu_asset;
+    TemplateReference<BankMenu> BankMenu_asset;
+    TemplateReference<UpgradeItemMenu> UpgradeMenu_asset;
+    TemplateReference<ColorizeMenu> ColorizeMenu_asset;
     TemplateReference<> MissionAlertText_asset;
     Asset<Sound> FatefulInsight_music, Sad_music, FinalBoss_music, Hometown_music;
     Asset<Sound> Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound, Burp_sound, Fart1_sound, Fart2_sound,
