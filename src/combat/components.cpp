@@ -8,6 +8,7 @@
 #include "combat/weapon_of_player.h"
 #include "combat/whipmaster/dicing_whirl_spiral.h"
 #include "combat/whipmaster/whipmaster_controller.h"
+#include "combat/whipmaster/whirl_fireball.h"
 #include "combat/wizard/electric_field.h"
 #include "combat/wizard/force_field.h"
 #include "combat/wizard/magic_breathe.h"
@@ -16,7 +17,6 @@
 #include "combat/wizard/storm_flamethrower.h"
 #include "combat/wizard/wizard_aiming_portal.h"
 #include "combat/wizard/wizard_controller.h"
-#include "combat/whipmaster/whirl_fireball.h"
 #include "engine/scene/component.h"
 
 namespace vh {

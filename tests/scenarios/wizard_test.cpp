@@ -48,6 +48,9 @@ struct WizardGrounds : testing::Test {
             const server::Character ada = world.Rows.Get<server::Character>("Ada");
             ada.TotalMP.Set(300);
             ada.MP.Set(300);
+            // The proving grounds' creatures bite back while she waits for each skill to end.
+            ada.BaseTotalHealth.Set(100000);
+            ada.Health.Set(100000);
         });
         Server.Serve(Game);
         Game.LoadScene("Assets/Scenes/area90");
@@ -118,7 +121,9 @@ TEST_F(WizardGrounds, EachSkillCastAtAnEnemyIsReportedAndPaidForAndLeavesNothing
         Game.Hold(c.Key, c.Hold);
         for (const std::string& skill : c.Hits) {
             ASSERT_TRUE(Game.WaitUntil([&] { return HitsBy(skill) > 0; }, 20))
-                << c.Name << ": no hit as \"" << skill << "\" in " << testing::PrintToString(Server.Received("dmgE"));
+                << c.Name << ": no hit as \"" << skill << "\" in " << testing::PrintToString(Server.Received("dmgE"))
+                << ", with " << Server.Received("fField").size() << " fields and the state "
+                << Player->Get<Animator>()->State().Name << " at " << Player->Get<PlayerStatsEquips>()->MP() << " MP";
         }
         Game.Screenshot(BuildFolder() / fmt::format("wizard_{}.png", c.Name));
         const std::vector<Message> mana = Server.Received("useMP", "Ada");
@@ -166,7 +171,7 @@ TEST_F(WizardGrounds, AWizardWhoSwapsDiesOrLeavesInTheMiddleOfASkillCausesNoErro
     Game.Release(Control::M);
 
     // The room ends the field on its own clock, even after she has died.
-    Server.With("Ada", [](server::Player& ada) { server::Damage(ada, 100000); });
+    Server.With("Ada", [](server::Player& ada) { server::Damage(ada, 100000000); });
     ASSERT_TRUE(Game.WaitUntil([&] { return Player->Get<PlayerStatsEquips>()->Health() == 0; }));
     EXPECT_TRUE(Game.WaitUntil([] { return LeftInTheScene() == 0; }, 40));
 
@@ -202,7 +207,8 @@ TEST_F(WizardGrounds, AFieldGoesAlongToTheNextAreaAndTheRoomStillEndsItThere) {
         [] { return NetworkService::IsPrimaryConnected() && NetworkService::PrimaryService()->RoomID() == "5"; }));
     Game.Release(Control::M);
     Game.RunSeconds(0.5);
-    EXPECT_EQ(Object::FindAllNamed("Force Field(Clone)").size(), 1u) << "The field came along; the cloud stayed behind.";
+    EXPECT_EQ(Object::FindAllNamed("Force Field(Clone)").size(), 1u)
+        << "The field came along; the cloud stayed behind.";
     EXPECT_EQ(Object::FindAllNamed("Electric Field(Clone)").size(), 1u);
     EXPECT_TRUE(StormCloud::AllClouds().empty());
     Game.Screenshot(BuildFolder() / "wizard_field_at_the_shrine.png");
@@ -242,7 +248,8 @@ TEST_F(WizardGrounds, AnotherPlayerSeesHerSkillsAndLeavesTheirReportsToHer) {
     Game.Release(Control::M);
     bobs.MakeCurrent();
     bobs.Screenshot(BuildFolder() / "wizard_seen_by_another.png");
-    for (const Message& report : Server.Received("dmgE", "Bob")) ADD_FAILURE() << "Bob reported " << report;
+    for (const Message& report : Server.Received("dmgE", "Bob"))
+        ADD_FAILURE() << "Bob reported " << testing::PrintToString(report);
 }
 
 }  // namespace
