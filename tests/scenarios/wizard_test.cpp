@@ -217,6 +217,11 @@ TEST_F(WizardGrounds, AFieldGoesAlongToTheNextAreaAndTheRoomStillEndsItThere) {
 
 TEST_F(WizardGrounds, AnotherPlayerSeesHerSkillsAndLeavesTheirReportsToHer) {
     Server.AddCharacter("Bob");
+    Server.Run([](server::World& world) {
+        const server::Character bob = world.Rows.Get<server::Character>("Bob");
+        bob.BaseTotalHealth.Set(100000);
+        bob.Health.Set(100000);
+    });
     TestGame bobs;
     Server.Serve(bobs);
     bobs.MakeCurrent();
