@@ -2,7 +2,6 @@
 #include "core/destroy_along_with.h"
 #include "core/front_camera.h"
 #include "core/main.h"
-#include "core/stick_to_object.h"
 
 namespace vh {
 
@@ -13,7 +12,6 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<FrontCamera>();
     registry.Add<HiveCounter>();
     registry.Add<Main>();
-    registry.Add<StickToObject>();
 }
 
 }  // namespace vh

@@ -4,7 +4,6 @@
 
 #include "backend/message.h"
 #include "core/main.h"
-#include "core/stick_to_object.h"
 #include "engine/animation/animator.h"
 #include "engine/base/numbers.h"
 #include "engine/particles/particle_system.h"
@@ -19,6 +18,7 @@
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
+#include "world/furniture/stick_to_object.h"
 
 namespace vh {
 namespace {

@@ -1,27 +1,25 @@
-#include "core/stick_to_object.h"
+#include "world/furniture/stick_to_object.h"
 
 #include "core/destroy_along_with.h"
 #include "engine/scene/fields.h"
 
 namespace vh {
 
-VH_DESCRIBE(StickToObject, Component, PositionOffset, m_LeaderObject)
+VH_DESCRIBE(StickToObject, Component, PositionOffset)
 
-void StickToObject::SetLeaderObject(Ref<Object> leader) {
+void StickToObject::SetLeaderObject(const Ref<Object>& leader) {
     m_LeaderObject = leader;
     if (!leader) return DestroyObject();
-    if (Link) {
-        Link->SetListeningObject(leader);
-    } else {
-        Link = DestroyAlongWith::Bind(*this, leader);
-    }
+    DestroyAlongWith::Bind(*TheObject(), leader);
     SetEnabled(true);
-    Follow();
 }
 
 void StickToObject::OnStart() {
-    if (!m_LeaderObject) SetEnabled(false);
+    if (!m_LeaderObject) return SetEnabled(false);
+    Follow();
 }
+
+void StickToObject::OnLateFrame() { Follow(); }
 
 void StickToObject::Follow() {
     if (m_LeaderObject) SetPosition(m_LeaderObject->Position() + PositionOffset);
