@@ -32,6 +32,7 @@ void AddTrades(World& world);
 void AddVending(World& world);
 void AddVitals(World& world);
 void AddWhips(World& world);
+void AddWizardry(World& world);
 void AddWorldObjects(World& world);
 
 }  // namespace vh::server
