@@ -119,7 +119,7 @@ TEST_F(EnemiesInTheWorld, InTheProvingHallTheStoryBossesComeWithWhatTheyNeed) {
     Enter(91);
     ASSERT_TRUE(Ada);
     ASSERT_TRUE(Game.WaitUntil([] {
-        return AllCame({"ooze horror", "ooze", "multiplex cortex", "xantis", "lumbercore"});
+        return AllCame({"ooze horror", "ooze", "multiplex cortex", "xantis", "lumbercore", "colossal"});
     }));
     PlaceAt({0, 1.5f, 8});
     Game.RunSeconds(0.8);
