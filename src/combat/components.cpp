@@ -1,10 +1,14 @@
 #include "combat/effects/damaging_explosion.h"
 #include "combat/projectiles/arrow_bullet.h"
 #include "combat/projectiles/skill_projectile.h"
+#include "combat/tornado/snake.h"
+#include "combat/tornado/tornado.h"
 #include "combat/warrior/rage_handler.h"
 #include "combat/warrior/warrior_controller.h"
 #include "combat/weapon_of_player.h"
+#include "combat/whipmaster/dicing_whirl_spiral.h"
 #include "combat/whipmaster/whipmaster_controller.h"
+#include "combat/whipmaster/whirl_fireball.h"
 #include "engine/scene/component.h"
 
 namespace vh {
@@ -17,6 +21,11 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<DamagingExplosion>();
     registry.Add<ArrowBullet>();
     registry.Add<SkillProjectile>();
+    registry.Add<DicingWhirlSpiral>();
+    registry.Add<WhirlFireball>();
+    registry.Add<Tornado>();
+    registry.Add<Snake>();
+    registry.Add<SnakeAIPresser>();
 }
 
 }  // namespace vh

@@ -5,6 +5,7 @@
 #include "backend/message.h"
 #include "combat/effects/electricity.h"
 #include "combat/hit_reports.h"
+#include "combat/whipmaster/whipmaster_controller.h"
 #include "core/asset_loader_extensions.h"
 #include "core/main.h"
 #include "enemies/enemy.h"
@@ -95,6 +96,9 @@ void WeaponOfPlayer::HandleSpecialUsed(Message& report, bool hitWhipTip) const {
     const Ref<Animator> animator = FindInParents<Animator>();
     const AnimatorState state = animator ? animator->State(0) : AnimatorState{};
     const char* special = state.Is("Power Smash") ? "power smash" : state.Is("Whirling") ? "whirl" : nullptr;
+    // A tip hit of a sonic boom is the boom's, or the enchanted tip's when that is learnt and paid for.
+    const Ref<WhipmasterController> whip = special || !hitWhipTip ? nullptr : FindInParents<WhipmasterController>();
+    if (whip && whip->DoSonicBoom()) special = whip->CanDoEnchantedTip() ? "enchanted tip" : "sonic boom";
     if (special) report.Add(special);
     if (hitWhipTip) {
         if (!special) report.Add("");

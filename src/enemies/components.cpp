@@ -53,6 +53,12 @@
 #include "enemies/mounts/night_stalker.h"
 #include "enemies/mounts/rideable_enemy.h"
 #include "enemies/mounts/scorpee.h"
+#include "enemies/ranged/batling.h"
+#include "enemies/ranged/fernip.h"
+#include "enemies/ranged/ground_spitter.h"
+#include "enemies/ranged/saw_guardian.h"
+#include "enemies/ranged/sentry.h"
+#include "enemies/ranged/titanium_droid.h"
 
 namespace vh {
 
@@ -116,6 +122,14 @@ void RegisterEnemiesComponents(ComponentRegistry& registry) {
     registry.Add<Azulong>();
     registry.Add<Mandrake>();
     registry.Add<Scorpee>();
+
+    registry.Add<Batling>();
+    registry.Add<Fernip>();
+    registry.Add<GroundSpitter>();
+    registry.Add<SawGuardian>();
+    registry.Add<Sentry>();
+    registry.Add<TitaniumDroid>();
+    registry.Add<DroidLazer>();
 
     registry.Add<Xantis>();
 }

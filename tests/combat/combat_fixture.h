@@ -12,7 +12,8 @@ namespace vh::test {
 
 inline constexpr std::string_view Arena = R"(<Bundle>
   <Scene name="Area 4"/><Scene name="Area 1"/>
-  <StateMachine name="Swings"><State name="Swinging"/><State name="Power Smash"/><State name="Whirling"/></StateMachine>
+  <StateMachine name="Swings"><State name="Swinging"/><State name="Power Smash"/><State name="Whirling"/>
+    <State name="Whipping" Length="0.45"/><State name="Standing"/></StateMachine>
 </Bundle>)";
 
 /// Ada plays at this client and Bob at another, in an area where players may fight; each has a hitbox for each

@@ -21,9 +21,12 @@
 #include "enemies/mounts/night_stalker.h"
 #include "enemies/mounts/rideable_enemy.h"
 #include "enemies/mounts/scorpee.h"
+#include "enemies/ranged/saw_guardian.h"
+#include "enemies/ranged/titanium_droid.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/template.h"
+#include "player/input/input_presser.h"
 #include "player/skills/player_special_skills.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
@@ -296,6 +299,60 @@ TEST_F(EnemyReports, ASteelBlockBouncesOffAPlayerTwiceAsFastAndReportsItsNewSpee
     script.OnContactEnter(contact);
     EXPECT_EQ(block->Get<RigidBody>()->Velocity(), Vec3(-8, 0, 0));
     EXPECT_EQ(Sent, (std::vector<Message>{Message("dmgP", "block1", true, -8.0f, 0.0f, 0.0f, "Enemy")}));
+}
+
+TEST_F(EnemyReports, ASawGuardiansBladeThrowsThePlayerTheWayItFaces) {
+    const Ref<Object> guardian = Enemy("Saw Guardian", "saw1", {40, 0, 0});
+    guardian->SetScaleX(-1);
+    Component& script = *guardian->Get<SawGuardian>();
+    script.OnTriggerEnter(Touching(guardian, Remote));
+    script.OnTriggerEnter(Touching(guardian, Local));
+    EXPECT_EQ(Sent, std::vector<Message>{Message("dmgP", "saw1", true, -10.0f, 2.0f, 3.0f, "Enemy")});
+}
+
+TEST_F(EnemyReports, DroidsInRangeOfEachOtherFireOnceASecondAndHurtByTheLengthOfTheirChain) {
+    std::vector<Ref<Object>> droids;
+    for (int i = 0; i < 3; ++i) {
+        const Ref<Object> droid =
+            Instantiate("Assets/World Prefabs/Enemies/Titanium Droid", Placement({10.0f * i, 0, -20}, NoRotation));
+        // They stand where they are put, and fire only when told.
+        droid->Get<InputPresser>()->SetEnabled(false);
+        droid->Get<RigidBody>()->IsKinematic = true;
+        droid->Get<vh::Enemy>()->Init(fmt::format("droid{}", i));
+        droids.push_back(droid);
+    }
+    Game.RunSeconds(1.1);  // A scene's droids first fire a second after it loads.
+    Local->Get<RigidBody>()->IsKinematic = true;
+    Local->SetPosition({15, droids[0]->Child("head")->Position().y, -20});
+    Game.RunSteps(1);
+    for (const Ref<Object>& droid : droids) droid->Get<TitaniumDroid>()->TryCreateLazer();
+    Game.RunFrames(2);
+    EXPECT_EQ(Object::FindAllNamed("Droid Laser(Clone)").size(), 2u) << "One line a pair in reach, once a second.";
+    // Her body lies across the line of the second pair; three droids in one chain hurt by 1.
+    ASSERT_EQ(Sent.size(), 1u);
+    EXPECT_EQ(Sent[0].GetString(0), "droid1");
+    EXPECT_EQ(Sent[0][6], Message::Value(1.0f));
+
+    droids[2]->DestroyObject();
+    Local->SetPosition({5, Local->Position().y, -20});
+    Game.RunSeconds(1.1);
+    Game.RunSteps(1);
+    Sent.clear();
+    droids[0]->Get<TitaniumDroid>()->TryCreateLazer();
+    Game.RunFrames(2);
+    ASSERT_EQ(Sent.size(), 1u) << "The two that are left join once more.";
+    EXPECT_EQ(Sent[0][6], Message::Value(0.0f));
+}
+
+TEST_F(EnemyReports, ASentrySpitsOneBombForPressesCloseTogether) {
+    const Ref<Object> sentry = Enemy("Sentry", "sentry1", {40, 0, 0});
+    const Ref<InputPresser> presser = sentry->Get<InputPresser>();
+    presser->SetEnabled(false);
+    presser->AttackChangedDispatcher.Raise(true);
+    Game.RunSeconds(0.2);
+    presser->AttackChangedDispatcher.Raise(true);
+    Game.RunSeconds(1);
+    EXPECT_EQ(Object::FindAllNamed("Sentry Bomb(Clone)").size(), 1u);
 }
 
 TEST_F(EnemyReports, ShrapnelBurstsOutOfTheNamedEnemyOfTheTagForAPlayerWhoIsHere) {

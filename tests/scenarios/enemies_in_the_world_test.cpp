@@ -106,7 +106,8 @@ TEST_F(EnemiesInTheWorld, OnTheProvingGroundsEveryKindComesWalksFightsAndFreezes
     // The others walk, and whoever comes near is struck.
     std::set<std::string> walkers = kinds;
     walkers.erase("crab");
-    walkers.erase("petunia");  // It is rooted.
+    // Those that are rooted, and the bat, which may still sleep.
+    for (const char* still : {"petunia", "sentry", "fernip", "ground spitter", "batling"}) walkers.erase(still);
     PlaceAt({0, 1.5f, 11});
     const auto walked =
         Walking(walkers, Bounds::FromCorners({-15, 0.5f, 0.5f}, {15, 9, 19.5f}), "proving_grounds_fight.png");

@@ -1,4 +1,5 @@
 #include "engine/base/math.h"
+#include "engine/base/vector_slerp.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -65,6 +66,20 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
 }
 
 Quat Slerp(Quat from, Quat to, float t) { return glm::slerp(from, to, Clamp01(t)); }
+
+Vec3 Slerp(Vec3 from, Vec3 to, float t) {
+    t = Clamp01(t);
+    const float fromLength = glm::length(from), toLength = glm::length(to);
+    const float length = fromLength + (toLength - fromLength) * t;
+    if (fromLength == 0 || toLength == 0) return glm::mix(from, to, t);
+    const Vec3 a = from / fromLength, b = to / toLength;
+    const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
+    if (angle < 1e-5f) return glm::mix(from, to, t);
+    // Turn about the axis across the two; opposite vectors turn about any axis square to them.
+    Vec3 axis = glm::cross(a, b);
+    if (glm::length(axis) < 1e-6f) axis = glm::cross(a, std::abs(a.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0));
+    return glm::angleAxis(angle * t, glm::normalize(axis)) * a * length;
+}
 Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
 
 bool Bounds::Intersects(const Bounds& other) const {

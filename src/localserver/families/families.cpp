@@ -23,6 +23,7 @@ void AddFamilies(World& world) {
     AddStoryFlags(world);
     AddTrades(world);
     AddVitals(world);
+    AddWhips(world);
     AddWorldObjects(world);
 }
 

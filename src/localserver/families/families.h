@@ -26,6 +26,7 @@ void AddShop(World& world);
 void AddStoryFlags(World& world);
 void AddTrades(World& world);
 void AddVitals(World& world);
+void AddWhips(World& world);
 void AddWorldObjects(World& world);
 
 }  // namespace vh::server

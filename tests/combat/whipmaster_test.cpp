@@ -1,0 +1,198 @@
+#include "combat/whipmaster/whipmaster_controller.h"
+
+#include "combat/whip_fixture.h"
+#include "combat/whipmaster/dicing_whirl_spiral.h"
+#include "combat/whipmaster/whirl_fireball.h"
+#include "core/init_convention.h"
+#include "core/stats/all_skills.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/light.h"
+#include "player/skills/player_special_skills.h"
+
+namespace vh::test {
+namespace {
+
+using Whips = WhipFixture;
+
+TEST_F(Whips, ADoubleTapInAWhipIsASonicBoomThatPaysOnEveryOtherOne) {
+    Learn(Ada, "sonic boom", 2);
+    WhipmasterController& whip = WhipOf(Ada);
+    const Ref<Animator> animator = Ada->Get<Animator>();
+    const std::uint32_t cost = 2 * AllSkills::GetSkill("sonic boom").MP;
+    // Each round: a press outside the whip ends the last boom, and two presses inside it a while later.
+    const auto doubleTap = [&](double apart) {
+        animator->Play("Standing");
+        whip.OnAttackChanged(true);
+        Game.RunSeconds(1);
+        animator->Play("Whipping");
+        Game.RunFrames();
+        whip.OnAttackChanged(true);
+        Game.RunSeconds(apart);
+        whip.OnAttackChanged(true);
+        return whip.DoSonicBoom();
+    };
+    EXPECT_TRUE(doubleTap(0.2));
+    EXPECT_EQ(SentOfType("useMP"), std::vector{Message("useMP", cost)});
+    EXPECT_TRUE(doubleTap(0.2)) << "The second boom is free.";
+    EXPECT_EQ(SentOfType("useMP").size(), 1u);
+    EXPECT_TRUE(doubleTap(0.2));
+    EXPECT_EQ(SentOfType("useMP").size(), 2u);
+    EXPECT_FALSE(doubleTap(0.3)) << "Too slow for a boom.";
+
+    // A tip hit of the boom names it; a plain hit of the same whip does not.
+    ASSERT_TRUE(doubleTap(0.1));
+    Ada->SetScaleX(1);
+    WeaponOfPlayer& weapon = WeaponOf(Ada, true);
+    Sent.clear();
+    weapon.HitObject(*Crab, true);
+    weapon.HitObject(*Crab, false);
+    Learn(Ada, "enchanted tip", 3);
+    weapon.HitObject(*Crab, true);
+    EXPECT_EQ(Sent, (std::vector{Message("dmgE", "crab7", 15.f, 10, 0, true, "sonic boom", true),
+                                 Message("dmgE", "crab7", 15.f, 10, 0, true),
+                                 Message("dmgE", "crab7", 15.f, 10, 0, true, "enchanted tip", true)}));
+
+    // With the enchanted tip, the paying boom pays for both.
+    Sent.clear();
+    doubleTap(0.2);
+    doubleTap(0.2);
+    EXPECT_EQ(SentOfType("useMP"), std::vector{Message("useMP", cost + 3 * AllSkills::GetSkill("enchanted tip").MP)});
+}
+
+TEST_F(Whips, TheTipReachesJustSoFar) {
+    // The crab's box reaches 0.5 from its centre at the origin.
+    const WhipmasterController& whip = WhipOf(Ada);
+    whip.WhipTarget->SetPosition({1.55f, 0, 0});
+    EXPECT_TRUE(whip.IsTipHitting(*Crab));
+    whip.WhipTarget->SetPosition({1.65f, 0, 0});
+    EXPECT_FALSE(whip.IsTipHitting(*Crab));
+}
+
+TEST_F(Whips, TheAssistedWhipBendsToTheNearestFoeButNeverToItsWielder) {
+    Learn(Ada, "assisted whip", 3);
+    WhipmasterController& whip = WhipOf(Ada);
+    Ada->SetPosition({4, 0, 0});
+    Bob->SetPosition({5, 0, 1});
+    // Aimed at her own feet in the fighting area: Bob, not Ada, who is nearer. Its reach is 6 feet.
+    whip.ShootAimPosition = {4, 0.3f, 0};
+    whip.AssistWhipDir();
+    EXPECT_EQ(whip.ShootAimPosition, Vec3(5, 0.3f, 1));
+
+    Game.LoadScene("Area 1");
+    Game.Make(R"(<Object name="crab8" tag="Enemy" position="3 0 1"><BoxCollider/></Object>)");
+    whip.ShootAimPosition = {4, 0.3f, 0};
+    whip.AssistWhipDir();
+    EXPECT_EQ(whip.ShootAimPosition, Vec3(3, 0.3f, 1)) << "Elsewhere only enemies draw it.";
+    whip.ShootAimPosition = {40, 0.3f, 0};
+    whip.AssistWhipDir();
+    EXPECT_EQ(whip.ShootAimPosition, Vec3(40, 0.3f, 0)) << "Nothing within its reach.";
+}
+
+TEST_F(Whips, TheRoomTellsEachClientWhereAnotherWhipmasterAims) {
+    WhipmasterController& bobs = WhipOf(Bob);
+    EXPECT_EQ(bobs.ShootAimPosition, Vec3(0)) << "Until the room says, the whip aims at the origin.";
+    const Message relayed("mPos", 1.f, 2.f, 3.f, "Bob", 4.f, 5.f, 6.f);
+    EXPECT_TRUE(NetworkService::NewPrimaryServiceMessageDispatcher->Dispatch(relayed));
+    EXPECT_EQ(bobs.ShootAimPosition, Vec3(1, 2, 3));
+    EXPECT_EQ(Bob->Position(), Vec3(4, 5, 6));
+    EXPECT_EQ(WhipOf(Ada).ShootAimPosition, Vec3(0));
+
+    // Ada's own press tells the room, with her aim and where she stands, all as floats.
+    Ada->SetPosition({1, 0, 2});
+    WhipOf(Ada).OnAttackChanged(true);
+    const std::vector<Message> aims = SentOfType("mPos");
+    ASSERT_EQ(aims.size(), 1u);
+    EXPECT_EQ(aims[0].Count(), 6u);
+    EXPECT_EQ(aims[0].GetVec3(3), Vec3(1, 0, 2));
+    for (const Message::Value& value : aims[0].Properties()) EXPECT_TRUE(std::holds_alternative<float>(value));
+}
+
+TEST_F(Whips, AWhirlCostsManaWhileItLastsAndCutsWithItsSpiral) {
+    Learn(Ada, "whirl", 2);
+    Learn(Ada, "dicing whirl");
+    Learn(Ada, "fireball whirl", 6);
+    const Ref<Animator> animator = Ada->Get<Animator>();
+    animator->Play("Whirling");
+    Game.RunSeconds(0.1);
+    const std::vector<Ref<DicingWhirlSpiral>> spirals = Object::FindAllOfType<DicingWhirlSpiral>();
+    ASSERT_EQ(spirals.size(), 1u);
+    EXPECT_EQ(spirals[0]->Caster.Pointer(), &WhipOf(Ada));
+    const std::vector<Ref<WhirlFireball>> fireballs = Object::FindAllOfType<WhirlFireball>();
+    ASSERT_EQ(fireballs.size(), 6u);
+    EXPECT_EQ(WhirlFireball::FireballsByPlayer(*Ada->Get<PlayerSpecialSkills>()), 6);
+
+    // The test state lasts one frame; the mana goes once it has whirled for more than that and a second.
+    Sent.clear();
+    Game.RunSeconds(1.1);
+    std::uint32_t required = 0;
+    Ada->Get<PlayerSpecialSkills>()->CanUseWeaponClassSkill(1, required, false);
+    EXPECT_EQ(SentOfType("useMP"), std::vector{Message("useMP", required)});
+
+    // One laceration an interval for the whole spiral, however many stand in it.
+    Component& spiral = *spirals[0];
+    Sent.clear();
+    for (int step = 0; step < 25; ++step) {
+        spiral.OnTriggerStay({spiral.Get<Collider>(), Crab});
+        spiral.OnTriggerStay({spiral.Get<Collider>(), Crab});
+        Game.RunSteps();
+    }
+    EXPECT_EQ(SentOfType("dmgE"), (std::vector{Message("dmgE", "crab7", 0.f, 0.f, 0.f, true, "dicing whirl", false),
+                                               Message("dmgE", "crab7", 0.f, 0.f, 0.f, true, "dicing whirl", false)}));
+
+    animator->Play("Standing");
+    Game.RunFrames(2);
+    EXPECT_TRUE(Object::FindAllOfType<DicingWhirlSpiral>().empty()) << "The spiral ends with the whirl.";
+    animator->Play("Whirling");
+    Game.RunSeconds(0.1);
+    EXPECT_EQ(Object::FindAllOfType<WhirlFireball>().size(), 6u) << "No new batch while the last one flies.";
+}
+
+TEST_F(Whips, AFireballBurstsOnAFoeAndFadesFarOut) {
+    Learn(Bob, "fireball whirl");
+    const auto fire = [&](const Ref<Object>& caster, Vec3 at) {
+        const Ref<Object> made = Instantiate("Whirl Fireball", Placement(at));
+        made->Require<WhirlFireball>()->Init(caster->Get<PlayerSpecialSkills>());
+        return made->Require<WhirlFireball>();
+    };
+    const Ref<RigidBody> body = Ada->Add<RigidBody>();
+    body->UseGravity = false;
+    body->SetVelocity({1, 0, 2});
+    const Ref<WhirlFireball> onCrab = fire(Ada, {1, 0, 0});
+    const Ref<WhirlFireball> onAda = fire(Bob, {1, 0, 0});
+    Game.RunFrames();
+    static_cast<Component&>(*onCrab).OnTriggerEnter({onCrab->Get<Collider>(), Crab});
+    static_cast<Component&>(*onAda).OnTriggerEnter({onAda->Get<Collider>(), Ada->Get<Collider>()});
+    Game.RunFrames();
+    EXPECT_EQ(Sent,
+              (std::vector{Message("dmgE", "crab7", 0.f, 0.f, 0.f, true, "fireball whirl", true),
+                           Message("dmgP", "Bob", false, 1.f, 0.f, 2.f, "Player", true, "fireball whirl", true)}));
+    EXPECT_FALSE(onCrab);
+    EXPECT_FALSE(onAda);
+
+    const Ref<WhirlFireball> far = fire(Bob, Bob->Position() + Vec3(4.9f, 0, 0));
+    Game.RunFrames(10);
+    ASSERT_TRUE(far);
+    EXPECT_GT(Distance(far->Position(), Bob->Position()), 5);
+    EXPECT_FALSE(far->FindInChildren<Light>()) << "Its light went out, once, and it lives on while it fades.";
+    EXPECT_THROW(far->Init(Ada->Get<PlayerSpecialSkills>()), AlreadyInitializedException);
+}
+
+TEST_F(Whips, ASpiralIsSetUpOnce) {
+    const Ref<DicingWhirlSpiral> spiral = Instantiate("Dicing Whirl Spiral")->Require<DicingWhirlSpiral>();
+    spiral->Init(&WhipOf(Ada));
+    EXPECT_THROW(
+        {
+            try {
+                spiral->Init(&WhipOf(Ada));
+            } catch (const std::exception& error) {
+                EXPECT_STREQ(error.what(), "Init() should only be called once.");
+                throw;
+            }
+        },
+        std::exception);
+}
+
+}  // namespace
+}  // namespace vh::test
