@@ -178,7 +178,7 @@ TEST_F(BankWindows, AVestIsDyedAndBinsBuyAndSell) {
     ASSERT_TRUE(Game.WaitUntil([&] { return Ada->NumItems(offered) == 1 && ShowsStoredRow(); }));
     ASSERT_TRUE(Game.RunUntil([&] { return !full; }));
 
-    GoTo({11, 2, 16.9f});
+    GoTo({12.2f, 2, 16.9f});
     Game.Tap(Control::V);
     const Ref<BargainBinMenu> empty = Opened<BargainBinMenu>(BargainBinMenu::WindowName);
     ASSERT_TRUE(empty);
