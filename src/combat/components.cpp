@@ -1,4 +1,9 @@
 #include "combat/effects/damaging_explosion.h"
+#include "combat/gunman/clamp_trap.h"
+#include "combat/gunman/flare_damager.h"
+#include "combat/gunman/gunman_controller.h"
+#include "combat/gunman/gunman_drone.h"
+#include "combat/gunman/gunman_poison_zone.h"
 #include "combat/projectiles/arrow_bullet.h"
 #include "combat/projectiles/skill_projectile.h"
 #include "combat/tornado/snake.h"
@@ -21,6 +26,11 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<DamagingExplosion>();
     registry.Add<ArrowBullet>();
     registry.Add<SkillProjectile>();
+    registry.Add<GunmanController>();
+    registry.Add<ClampTrap>();
+    registry.Add<FlareDamager>();
+    registry.Add<GunmanPoisonZone>();
+    registry.Add<GunmanDrone>();
     registry.Add<DicingWhirlSpiral>();
     registry.Add<WhirlFireball>();
     registry.Add<Tornado>();

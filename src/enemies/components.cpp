@@ -5,6 +5,8 @@
 #include "enemies/attacks/enemy_projectile.h"
 #include "enemies/attacks/enemy_turret.h"
 #include "enemies/attacks/heal_stream_emission_control.h"
+#include "enemies/bosses/multiplex_cortex.h"
+#include "enemies/bosses/ooze.h"
 #include "enemies/bosses/xantis.h"
 #include "enemies/close_range/leafling.h"
 #include "enemies/close_range/petunia.h"
@@ -131,6 +133,9 @@ void RegisterEnemiesComponents(ComponentRegistry& registry) {
     registry.Add<TitaniumDroid>();
     registry.Add<DroidLazer>();
 
+    registry.Add<MultiplexCortex>();
+    registry.Add<Ooze>();
+    registry.Add<OozeHorror>();
     registry.Add<Xantis>();
 }
 

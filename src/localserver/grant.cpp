@@ -1,5 +1,7 @@
 #include "localserver/grant.h"
 
+#include "core/stats/all_skills.h"
+
 #include "localserver/families/progress.h"
 #include "localserver/records/wallet.h"
 #include "localserver/world/content.h"
@@ -24,6 +26,16 @@ void GiveItem(const Inventory& inventory, const std::string& item) {
     inventory.Give(type, *count);
 }
 
+void Teach(const SkillSet& skills, const std::string& skill) {
+    const std::vector<std::string> parts = Split(skill, ':');
+    const auto level = parts.size() == 1 ? 1u : Parse<std::uint32_t>(parts.back());
+    if (!level || parts.size() > 2) throw GameError("\"{}\" is neither SKILL nor SKILL:LEVEL.", skill);
+    const SpecialSkill* known = AllSkills::FindSkill(parts.front());
+    if (!known) throw GameError("There is no skill \"{}\".", parts.front());
+    if (*level > known->MaxUpgrade) throw GameError("\"{}\" has at most {} levels.", parts.front(), known->MaxUpgrade);
+    skills.SetLevel(parts.front(), *level);
+}
+
 }  // namespace
 
 void Grant::ApplyTo(Store& rows, const std::string& name) const {
@@ -42,6 +54,7 @@ void Grant::ApplyTo(Store& rows, const std::string& name) const {
     sheet.Coins.Add(Coins);
     rows.Get<WalletRecord>(name).Emeralds.Add(Emeralds);
     for (const std::string& item : Items) GiveItem(Inventory(rows, name), item);
+    for (const std::string& skill : Skills) Teach(rows.Get<SkillSet>(name), skill);
 }
 
 }  // namespace vh::server

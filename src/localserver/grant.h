@@ -18,6 +18,8 @@ struct Grant {
     std::uint32_t Coins = 0, Emeralds = 0;
     /// Item type strings, each with an optional count: "arrow:200".
     std::vector<std::string> Items;
+    /// Skill names, each with an optional level, which replaces the level learnt: "drone:2".
+    std::vector<std::string> Skills;
     /// Where the next sign-in starts.
     std::optional<int> Area;
 };

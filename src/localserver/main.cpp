@@ -71,6 +71,8 @@ int Run(int argc, char** argv) {
     granting->add_option("--coins", grant.Coins, "Add coins");
     granting->add_option("--emeralds", grant.Emeralds, "Add emeralds");
     granting->add_option("--item", grant.Items, "Add TYPE or TYPE:COUNT; may be repeated")->allow_extra_args(false);
+    granting->add_option("--skill", grant.Skills, "Teach SKILL or SKILL:LEVEL; may be repeated")
+        ->allow_extra_args(false);
     granting->add_option("--area", grant.Area, "Start the next sign-in in this area");
     CLI11_PARSE(app, argc, argv);
 

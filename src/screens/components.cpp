@@ -4,6 +4,11 @@
 #include "screens/bank/colorize_menu.h"
 #include "screens/chat/chat_handler.h"
 #include "screens/chat/debug_menu.h"
+#include "screens/emeralds/donation_dates_menu.h"
+#include "screens/emeralds/emerald_vendor_buy_menu.h"
+#include "screens/emeralds/emerald_vendor_sell_menu.h"
+#include "screens/emeralds/fame_menu.h"
+#include "screens/emeralds/hall_of_fame_donation_menu.h"
 #include "screens/items/color_picker.h"
 #include "screens/items/item_colorizer.h"
 #include "screens/items/item_info_menu.h"
@@ -21,6 +26,10 @@
 #include "screens/shop/shop_menu.h"
 #include "screens/shop/upgrade_item_menu.h"
 #include "screens/trade/trade_request.h"
+#include "screens/vending/vendor.h"
+#include "screens/vending/vendor_buy_menu.h"
+#include "screens/vending/vendor_item_panel.h"
+#include "screens/vending/vendor_sell_menu.h"
 
 namespace vh {
 
@@ -43,6 +52,15 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<FriendMenu>();
     registry.Add<FriendSlotPanel>();
     registry.Add<PlayerHeadPreview>();
+    registry.Add<Vendor>();
+    registry.Add<VendorBuyMenu>();
+    registry.Add<VendorItemPanel>();
+    registry.Add<VendorSellMenu>();
+    registry.Add<EmeraldVendorBuyMenu>();
+    registry.Add<EmeraldVendorSellMenu>();
+    registry.Add<FameMenu>();
+    registry.Add<HallOfFameDonationMenu>();
+    registry.Add<DonationDatesMenu>();
     registry.Add<ShopMenu>();
     registry.Add<ShopItemPanel>();
     registry.Add<UpgradeItemMenu>();

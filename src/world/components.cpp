@@ -15,6 +15,7 @@
 #include "world/encyclopedia/vorupedia_menu.h"
 #include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
+#include "world/furniture/rotater.h"
 #include "world/interaction/dialogue_triggers.h"
 #include "world/interaction/interaction.h"
 #include "world/interaction/npc_animator_controller.h"
@@ -23,6 +24,7 @@
 #include "world/missions/mission_panel.h"
 #include "world/objects/damage_on_contact.h"
 #include "world/objects/damageable_object.h"
+#include "world/objects/donation_schedule_sign.h"
 #include "world/objects/flammable_object.h"
 #include "world/objects/play_sound_effect_on_hit.h"
 #include "world/objects/poison_damage_region.h"
@@ -70,6 +72,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<RandomizeAudioSource>();
     registry.Add<RandomizeAudioSourceStart>();
     registry.Add<RemoveIfEventIsComplete>();
+    registry.Add<Rotater>();
     registry.Add<SetEventFlagOnTrigger>();
     registry.Add<SmokeBombTrigger>();
     registry.Add<SoundMaterial>();
@@ -79,6 +82,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<TimeAndLight>();
     registry.Add<TurnColor>();
     registry.Add<VorupediaMenu>();
+    registry.Add<DonationScheduleSign>();
     registry.Add<BargainBin>();
 }
 

@@ -2,6 +2,7 @@
 #include "combat/effects/damaging_explosion.h"
 #include "core/stats/all_stats.h"
 #include "enemies/attacks/enemy_projectile.h"
+#include "enemies/bosses/ooze.h"
 #include "enemies/close_range/leafling.h"
 #include "enemies/close_range/petunia.h"
 #include "enemies/close_range/puff_monster.h"
@@ -353,6 +354,40 @@ TEST_F(EnemyReports, ASentrySpitsOneBombForPressesCloseTogether) {
     presser->AttackChangedDispatcher.Raise(true);
     Game.RunSeconds(1);
     EXPECT_EQ(Object::FindAllNamed("Sentry Bomb(Clone)").size(), 1u);
+}
+
+TEST_F(EnemyReports, OozesPoisonAtATouchAndOnlyTheMasterClientFeedsTheHorrorOnceASecond) {
+    const Ref<Object> horror = Enemy("Ooze Horror", "horror1", {60, 0, 0});
+    const Ref<Object> ooze = Enemy("Ooze", "ooze1", {40, 0, 0});
+    const Ref<Object> sister = Enemy("Ooze", "ooze2", {45, 0, 0});
+    std::vector<Message> feedings;
+    Network->SentDispatcher.Add(TheRun(), [&](const Message& message) {
+        if (message.Type() == "healBoss") feedings.push_back(message);
+    });
+    Component& script = *ooze->Get<Ooze>();
+    script.OnContactEnter(Touching(ooze, Local));
+    Game.RunSeconds(1.1);
+    script.OnContactStay(Touching(ooze, horror));
+    EXPECT_TRUE(feedings.empty()) << "Only the master client feeds it.";
+    Local->Add<MasterClient>();
+    script.OnContactStay(Touching(ooze, sister));
+    script.OnContactStay(Touching(ooze, horror));
+    script.OnContactStay(Touching(ooze, horror));
+    EXPECT_EQ(feedings.size(), 1u) << "Not its sister, and once a second.";
+    Game.RunSeconds(1.1);
+    script.OnContactStay(Touching(ooze, horror));
+    EXPECT_EQ(feedings.size(), 2u);
+    EXPECT_EQ(Sent, std::vector<Message>{Message("pPois", "ooze")});
+}
+
+TEST_F(EnemyReports, TheOozeHorrorThrowsASkullAtEveryPlayerAndPoisonsAtATouch) {
+    const Ref<Object> horror = Enemy("Ooze Horror", "horror1", {40, 0, 0});
+    Remote->Get<PlayerStatsEquips>()->SetHealth(0);
+    horror->Get<OozeHorror>()->CreateProjectiles();
+    EXPECT_EQ(Object::FindAllNamed("Ooze Skull(Clone)").size(), 2u) << "The fallen get one too.";
+    Component& script = *horror->Get<OozeHorror>();
+    script.OnContactEnter(Touching(horror, Local));
+    EXPECT_EQ(Sent, std::vector<Message>{Message("pPois", "ooze horror")});
 }
 
 TEST_F(EnemyReports, ShrapnelBurstsOutOfTheNamedEnemyOfTheTagForAPlayerWhoIsHere) {

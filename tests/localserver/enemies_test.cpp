@@ -33,7 +33,7 @@ protected:
 TEST_F(ServerEnemies, SpawnPointsFillTheRoomAndLateComersSeeTheSameEnemies) {
     BareClient ada(server, "Ada", ProvingGrounds);
     const std::vector<Message> spawns = ada.Take("e");
-    ASSERT_THAT(spawns, SizeIs(28)) << "One of each kind at first.";
+    ASSERT_THAT(spawns, SizeIs(29)) << "One of each kind at first.";
     const Message crab = SpawnOf(spawns, "crab");
     EXPECT_EQ(crab.PropertyDataTypes(),
               (std::vector<Message::MessageDataType>{
@@ -47,11 +47,11 @@ TEST_F(ServerEnemies, SpawnPointsFillTheRoomAndLateComersSeeTheSameEnemies) {
 
     BareClient bob(server, "Bob", ProvingGrounds);
     const std::vector<Message> seen = bob.Take("e");
-    ASSERT_THAT(seen, SizeIs(28));
+    ASSERT_THAT(seen, SizeIs(29));
     EXPECT_EQ(SpawnOf(seen, "crab").GetString(0), crab.GetString(0));
     std::set<std::string> names;
     for (const Message& each : seen) names.insert(each.GetString(0));
-    EXPECT_THAT(names, SizeIs(28)) << "Names are never reused.";
+    EXPECT_THAT(names, SizeIs(29)) << "Names are never reused.";
 }
 
 TEST_F(ServerEnemies, HitsTakeHealthUntilTheEnemyDiesAndItsKillerLearns) {
@@ -174,6 +174,45 @@ TEST_F(ServerEnemies, PlayersHurtEachOtherOnlyWhereTheyMayFight) {
     bob.Take();
     bob.Send("dmgP", "Ada", false, 5.f, 0, 0, "Player", true);
     EXPECT_THAT(bob.Take("dmgP"), SizeIs(0)) << "The village is at peace.";
+}
+
+TEST_F(ServerEnemies, OneRiderAMountTheRidersSyncReachesTheOthersAndLeavingPutsHimOnFoot) {
+    BareClient ada(server, "Ada", ProvingGrounds), bob(server, "Bob", ProvingGrounds);
+    const std::string stalker = SpawnOf(ada.Take("e"), "night stalker").GetString(0);
+    bob.Take();
+    ada.Send("rideEnemy", "enemy-that-is-not");
+    ada.Send("rideEnemy", stalker);
+    bob.Send("rideEnemy", stalker);
+    EXPECT_THAT(bob.Take("rideE"), ElementsAre(Message("rideE", "Ada", stalker))) << "once, for her alone";
+    ada.Send("rideESync", stalker, 1.f, 2.f, 3.f);
+    bob.Send("rideESync", stalker, 9.f, 9.f, 9.f);
+    EXPECT_THAT(bob.Take("rideESync"), ElementsAre(Message("rideESync", stalker, 1.f, 2.f, 3.f)));
+    EXPECT_TRUE(ada.Take("rideESync").empty()) << "the rider knows where she is";
+
+    server.AddCharacter("Cy");
+    BareClient cy(server, "Cy", ProvingGrounds);
+    EXPECT_THAT(cy.Take("rideE"), ElementsAre(Message("rideE", "Ada", stalker))) << "a latecomer sees her ride";
+    ada.Disconnect();
+    EXPECT_THAT(bob.Take("unRideE"), ElementsAre(Message("unRideE", stalker)));
+    bob.Send("rideEnemy", stalker);
+    EXPECT_THAT(bob.Take("rideE"), ElementsAre(Message("rideE", "Bob", stalker))) << "the mount is free again";
+}
+
+TEST_F(ServerEnemies, TheMasterClientsOozesHealAWoundedHorrorUpToItsFullHealth) {
+    constexpr int ProvingHall = 91;
+    BareClient ada(server, "Ada", ProvingHall), bob(server, "Bob", ProvingHall);
+    const std::string horror = SpawnOf(ada.Take("e"), "ooze horror").GetString(0);
+    bob.Take();
+    ada.Send("healBoss");
+    EXPECT_TRUE(bob.Take("eHeal").empty()) << "nothing to heal at full health";
+    ada.Send("dmgE", horror, 15.f, 10, 0, true);
+    const std::uint32_t wound = static_cast<std::uint32_t>(ada.Take("eDmg").at(0).GetInt(1));
+    bob.Send("healBoss");
+    EXPECT_TRUE(ada.Take("eHeal").empty()) << "only the master client feeds it";
+    for (int feeding = 0; feeding < 20; ++feeding) ada.Send("healBoss");
+    std::uint32_t healed = 0;
+    for (const Message& heal : bob.Take("eHeal")) healed += heal.GetUInt(1);
+    EXPECT_EQ(healed, wound);
 }
 
 }  // namespace

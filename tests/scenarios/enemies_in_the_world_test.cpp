@@ -115,6 +115,18 @@ TEST_F(EnemiesInTheWorld, OnTheProvingGroundsEveryKindComesWalksFightsAndFreezes
     EXPECT_FALSE(Server.Received("dmgP", "Ada").empty()) << "Nobody struck the player.";
 }
 
+TEST_F(EnemiesInTheWorld, InTheProvingHallTheStoryBossesComeWithWhatTheyNeed) {
+    Enter(91);
+    ASSERT_TRUE(Ada);
+    ASSERT_TRUE(Game.WaitUntil([] { return AllCame({"ooze horror", "ooze", "multiplex cortex"}); }));
+    PlaceAt({0, 1.5f, 8});
+    Game.RunSeconds(0.8);
+    Game.Screenshot(BuildFolder() / "proving_hall.png");
+    Game.RunSeconds(2);
+    EXPECT_FALSE(Server.Received("dmgP", "Ada").empty() && Server.Received("pPois", "Ada").empty())
+        << "The bosses reach her from afar.";
+}
+
 TEST_F(EnemiesInTheWorld, InTheFieldTheCreaturesWanderAboutThePondAndTheCampAndStayIn) {
     Enter(2);
     ASSERT_TRUE(Ada);

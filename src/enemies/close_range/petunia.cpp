@@ -3,6 +3,7 @@
 #include "backend/message.h"
 #include "enemies/attacks/enemy_report.h"
 #include "enemies/enemy.h"
+#include "enemies/melee/melee_kinds.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/contact.h"
 #include "engine/render/shapes/spline_sprite.h"
@@ -14,8 +15,6 @@
 namespace vh {
 namespace {
 
-/// How far the presser must point before the plant turns.
-constexpr float TurnThreshold = 0.5f;
 /// Where the stem meets the head, from the head's local position.
 constexpr Vec3 StemJoint{-0.4f, -0.1f, 0};
 constexpr float StemLeanPerDepth = 0.5f;
@@ -27,16 +26,8 @@ VH_DESCRIBE(Petunia, Component, HeadBack_sprite, HeadTop, Stem, PlayerHitVelocit
 void Petunia::OnStart() {
     TheAnimator = FindInChildren<Animator>();
     InputReader = Get<InputPresser>();
-    if (const Ref<Enemy> enemy = Get<Enemy>()) {
-        enemy->OnDamgedEventDispatcher.Add(this, [this](std::int32_t damage) {
-            if (damage > 0 && TheAnimator) TheAnimator->SetBool("isBeingHit", true);
-        });
-    }
-    if (InputReader) {
-        InputReader->AttackChangedDispatcher.Add(this, [this](bool pressed) {
-            if (TheAnimator) TheAnimator->SetBool("isAttackPressed", pressed);
-        });
-    }
+    MeleeKinds::ShowBlows(*this, TheAnimator);
+    MeleeKinds::FollowAttack(*this, InputReader, TheAnimator);
     if (HeadTop) HeadForward_sprite = HeadTop->Sprite;
 }
 
@@ -51,11 +42,9 @@ void Petunia::OnStep() {
     TheAnimator->SetBool("isBeingHit", false);
     if (!TheAnimator->State().HasTag("Attack")) CanDamage = true;
     if (!InputReader) return;
-    const Vec2 movement = InputReader->MovementValue();
-    if (movement.x > TurnThreshold) SetFacingRight(true);
-    if (movement.x < -TurnThreshold) SetFacingRight(false);
-    if (movement.y > TurnThreshold) SetFacingForward(false);
-    if (movement.y < -TurnThreshold) SetFacingForward(true);
+    MeleeKinds::FaceAfterMovement(
+        InputReader->MovementValue(), [this](bool right) { SetFacingRight(right); },
+        [this](bool forward) { SetFacingForward(forward); });
 }
 
 void Petunia::SetFacingRight(bool right) {

@@ -29,11 +29,7 @@ void Shagdaw::OnStart() {
     RB = Get<RigidBody>();
     TheMover = Require<BasicWalkMover>();
     if (HeadTop) HeadTopFront_texture = HeadTop->Sprite;
-    if (const Ref<Enemy> enemy = Get<Enemy>()) {
-        enemy->OnDamgedEventDispatcher.Add(this, [this](std::int32_t damage) {
-            if (damage > 0) TheAnimator->SetBool("isBeingHit", true);
-        });
-    }
+    MeleeKinds::ShowBlows(*this, TheAnimator);
     MeleeKinds::FollowAttack(*this, TheMover, TheAnimator);
 }
 

@@ -33,11 +33,7 @@ void Squisher::OnStart() {
     if (HeadTop) HeadTopFront_texture = HeadTop->Sprite;
     TheMover->JumpEventDispatcher.Add(this, &Squisher::PlayJumpSound);
     MeleeKinds::FollowAttack(*this, TheMover, TheAnimator);
-    if (const Ref<Enemy> enemy = Get<Enemy>()) {
-        enemy->OnDamgedEventDispatcher.Add(this, [this](std::int32_t damage) {
-            if (damage > 0) TheAnimator->SetBool("isBeingHit", true);
-        });
-    }
+    MeleeKinds::ShowBlows(*this, TheAnimator);
 }
 
 void Squisher::OnStep() {

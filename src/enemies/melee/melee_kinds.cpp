@@ -1,5 +1,7 @@
 #include "enemies/melee/melee_kinds.h"
 
+#include "enemies/enemy.h"
+
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,10 +17,33 @@ constexpr float StillSpeed = 0.01f, TurnThreshold = 0.25f;
 }  // namespace
 
 void FollowAttack(Component& kind, const Ref<BasicWalkMover>& mover, const Ref<Animator>& animator) {
-    const Ref<InputPresser> presser = mover->InputReader();
+    FollowAttack(kind, mover->InputReader(), animator);
+}
+
+void FollowAttack(Component& kind, const Ref<InputPresser>& presser, const Ref<Animator>& animator) {
     if (!presser) return;
-    presser->AttackChangedDispatcher.Add(&kind,
-                                         [animator](bool pressed) { animator->SetBool("isAttackPressed", pressed); });
+    presser->AttackChangedDispatcher.Add(&kind, [animator](bool pressed) {
+        if (animator) animator->SetBool("isAttackPressed", pressed);
+    });
+}
+
+void ShowBlows(Component& kind, const Ref<Animator>& animator, std::function<void()> onBlow) {
+    const Ref<Enemy> enemy = kind.Get<Enemy>();
+    if (!enemy) return;
+    enemy->OnDamgedEventDispatcher.Add(&kind, [animator, onBlow = std::move(onBlow)](std::int32_t damage) {
+        if (damage <= 0) return;
+        if (animator) animator->SetBool("isBeingHit", true);
+        if (onBlow) onBlow();
+    });
+}
+
+void FaceAfterMovement(Vec2 movement, const std::function<void(bool right)>& setRight,
+                       const std::function<void(bool forward)>& setForward) {
+    constexpr float FacingThreshold = 0.5f;
+    if (movement.x > FacingThreshold) setRight(true);
+    if (movement.x < -FacingThreshold) setRight(false);
+    if (movement.y > FacingThreshold) setForward(false);
+    if (movement.y < -FacingThreshold) setForward(true);
 }
 
 void SetMovingXZ(const Ref<Animator>& animator, const Ref<RigidBody>& body) {

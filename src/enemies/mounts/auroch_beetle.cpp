@@ -5,6 +5,7 @@
 #include "backend/message.h"
 #include "enemies/attacks/enemy_report.h"
 #include "enemies/enemy.h"
+#include "enemies/melee/melee_kinds.h"
 #include "engine/animation/animator.h"
 #include "engine/base/time.h"
 #include "engine/physics/contact.h"
@@ -25,11 +26,7 @@ VH_DESCRIBE(AurochBeetle, Component, StartCharge, SetNoChargeSpeed)
 void AurochBeetle::OnStart() {
     Controls.Start(*this, {.Attack = true, .Run = true});
     OriginalMaxMoveVel = Controls.TheMover->MaxMoveVel;
-    if (const Ref<Enemy> enemy = Get<Enemy>()) {
-        enemy->OnDamgedEventDispatcher.Add(this, [this](std::int32_t damage) {
-            if (damage > 0 && Controls.TheAnimator) Controls.TheAnimator->SetBool("isBeingHit", true);
-        });
-    }
+    MeleeKinds::ShowBlows(*this, Controls.TheAnimator);
 }
 
 void AurochBeetle::StartCharge() {

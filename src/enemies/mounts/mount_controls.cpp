@@ -1,6 +1,7 @@
 #include "enemies/mounts/mount_controls.h"
 
 #include "core/helpers/wall_ground_checker.h"
+#include "enemies/melee/melee_kinds.h"
 #include "enemies/mounts/rideable_enemy.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
@@ -9,12 +10,6 @@
 #include "player/stats/player_stats_equips.h"
 
 namespace vh {
-namespace {
-
-constexpr float StillSpeed = 0.01f;
-
-}  // namespace
-
 void MountControls::Start(Component& kind, Buttons buttons, std::function<void(bool)> onRun,
                           std::function<void(Ref<PlayerStatsEquips>, bool)> onMountChanged) {
     Kind = &kind;
@@ -69,8 +64,7 @@ void MountControls::ReleaseButtons() {
 
 void MountControls::Step(bool locked) {
     if (!TheAnimator) return;
-    const Vec3 velocity = RB ? RB->Velocity() : Vec3(0);
-    TheAnimator->SetBool("isMovingXZ", std::abs(velocity.x) > StillSpeed || std::abs(velocity.z) > StillSpeed);
+    MeleeKinds::SetMovingXZ(TheAnimator, RB);
     TheAnimator->SetBool("onGround", TheCollider && WallGroundChecker::IsOnGround(TheCollider));
     if (TheMover) TheMover->CanMove = !locked;
 }

@@ -4,6 +4,7 @@
 #include "enemies/attacks/enemy_report.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
+#include "enemies/melee/melee_kinds.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/contact.h"
 #include "player/movement/basic_walk_mover.h"
@@ -23,11 +24,7 @@ void Scorpee::OnStart() {
             Controls.TheMover->MaxMoveVel = pressed ? SprintFactor * OriginalMaxMoveVel : OriginalMaxMoveVel;
     });
     OriginalMaxMoveVel = Controls.TheMover->MaxMoveVel;
-    if (const Ref<Enemy> enemy = Get<Enemy>()) {
-        enemy->OnDamgedEventDispatcher.Add(this, [this](std::int32_t damage) {
-            if (damage > 0 && Controls.TheAnimator) Controls.TheAnimator->SetBool("isBeingHit", true);
-        });
-    }
+    MeleeKinds::ShowBlows(*this, Controls.TheAnimator);
 }
 
 void Scorpee::OnStep() {

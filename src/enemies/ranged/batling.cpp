@@ -34,11 +34,7 @@ void Batling::OnStart() {
         presser->AttackChangedDispatcher.Add(
             this, [this](bool pressed) { TheAnimator->SetBool("isAttackPressed", pressed); });
     }
-    if (const Ref<Enemy> enemy = Get<Enemy>()) {
-        enemy->OnDamgedEventDispatcher.Add(this, [this](std::int32_t damage) {
-            if (damage > 0) TheAnimator->SetBool("isBeingHit", true);
-        });
-    }
+    MeleeKinds::ShowBlows(*this, TheAnimator);
 }
 
 void Batling::OnStep() {

@@ -3,6 +3,7 @@
 #include "enemies/attacks/aimed_lob.h"
 #include "enemies/attacks/enemy_projectile.h"
 #include "enemies/enemy_info.h"
+#include "enemies/melee/melee_kinds.h"
 #include "engine/animation/animator.h"
 #include "engine/base/math.h"
 #include "engine/base/time.h"

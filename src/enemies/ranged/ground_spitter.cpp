@@ -4,6 +4,7 @@
 #include "enemies/attacks/enemy_projectile.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
+#include "enemies/melee/melee_kinds.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
@@ -14,7 +15,6 @@
 namespace vh {
 namespace {
 
-constexpr float TurnThreshold = 0.5f;
 constexpr float SpitHeight = 1, SpitBackDepth = 0.43f, SpitReach = 50, SpitSpeed = 10, SpitLift = 0.2f;
 /// Seen from behind, the head sits a little further back than its pose puts it.
 constexpr float BackHeadDepth = 0.02f;
@@ -26,11 +26,7 @@ VH_DESCRIBE(GroundSpitter, Component, HeadBack_sprite, SpitPlop_sound, HeadTop, 
 void GroundSpitter::OnStart() {
     TheAnimator = FindInChildren<Animator>();
     InputReader = Get<InputPresser>();
-    if (const Ref<Enemy> enemy = Get<Enemy>()) {
-        enemy->OnDamgedEventDispatcher.Add(this, [this](std::int32_t damage) {
-            if (damage > 0) TheAnimator->SetBool("isBeingHit", true);
-        });
-    }
+    MeleeKinds::ShowBlows(*this, TheAnimator);
     if (InputReader) {
         InputReader->AttackChangedDispatcher.Add(
             this, [this](bool pressed) { TheAnimator->SetBool("isAttackPressed", pressed); });
@@ -41,11 +37,9 @@ void GroundSpitter::OnStart() {
 void GroundSpitter::OnStep() {
     TheAnimator->SetBool("isBeingHit", false);
     if (!InputReader) return;
-    const Vec2 movement = InputReader->MovementValue();
-    if (movement.x > TurnThreshold) SetFacingRight(true);
-    if (movement.x < -TurnThreshold) SetFacingRight(false);
-    if (movement.y > TurnThreshold) SetFacingForward(false);
-    if (movement.y < -TurnThreshold) SetFacingForward(true);
+    MeleeKinds::FaceAfterMovement(
+        InputReader->MovementValue(), [this](bool right) { SetFacingRight(right); },
+        [this](bool forward) { SetFacingForward(forward); });
 }
 
 void GroundSpitter::SetFacingRight(bool right) {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <sys/utsname.h>
 
+#include <ctime>
 #include <fstream>
 #include <random>
 
@@ -79,6 +80,8 @@ SystemFacts SystemInfo::Detect(const std::filesystem::path& dataFolder) {
         facts.OperatingSystem = Trim(fmt::format("{} {} {}", system.sysname, system.release, distribution));
     }
     facts.Language = LanguageName();
+    const std::time_t now = std::time(nullptr);
+    if (std::tm local{}; localtime_r(&now, &local)) facts.UtcOffsetMinutes = static_cast<int>(local.tm_gmtoff / 60);
     DetectGraphics(facts);
     return facts;
 }

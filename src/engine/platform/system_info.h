@@ -42,6 +42,8 @@ struct SystemFacts {
     std::string Platform = "Linux";
     std::string OperatingSystem = "Linux";
     std::string Language = "English";
+    /// How far the device's clock runs ahead of coordinated universal time, in minutes.
+    int UtcOffsetMinutes = 0;
     std::string ScreenResolution = "1280 x 720 @ 60Hz";
 };
 

@@ -14,6 +14,8 @@ namespace {
 
 /// Long enough to come back for, short enough that a busy field does not fill up.
 constexpr double LyingSeconds = 180;
+/// A thrown grenade bursts this long after it left the hand.
+constexpr double GrenadeFuseSeconds = 1.5;
 constexpr float LeastCoinsPerHealth = 0.25f, MostCoinsPerHealth = 0.5f;
 constexpr float MaterialChance = 0.6f, FoodChance = 0.1f, UpgradeMaterialChance = 0.03f;
 constexpr int BossMaterials = 5;
@@ -118,6 +120,23 @@ void DropItem(Player& player, const Message& message) {
     Room& room = player.CurrentRoom();
     const Drop& drop = Lay(room, {.Type = type, .CreatedBy = player.Name, .Position = position});
     room.ToAll(Announcement(room, drop, velocity));
+    if (type != "grenade") return;
+    room.After(GrenadeFuseSeconds, [&room, name = drop.Name] {
+        if (!room.State<Drops>().Find(name)) return;
+        room.State<Drops>().Remove(name);
+        room.ToAll("detonate", name);
+    });
+}
+
+/// The setter of a clamp trap takes it away once it has snapped: [0] the drop.
+void RemoveTrap(Player& player, const Message& message) {
+    Room& room = player.CurrentRoom();
+    const std::string& name = message.GetString(0);
+    const Drop* drop = room.State<Drops>().Find(name);
+    if (!drop) return;
+    Require(drop->Type == "clamp trap" && drop->CreatedBy == player.Name, "only its setter takes a trap away");
+    room.State<Drops>().Remove(name);
+    room.ToAll("iRemove", name);
 }
 
 /// [0] the hungry enemy, [1] the food that it eats. The master client sees the enemies eat for everybody.
@@ -159,6 +178,7 @@ void DropLoot(Room& room, const std::string& enemy, const EnemyStat& stats, cons
 void AddDrops(World& world) {
     world.On("pickI", PickUp);
     world.On("dropI", DropItem);
+    world.On("removeI", RemoveTrap);
     world.On("eEatItem", EnemyEats);
     world.Online.Entered.Add(Enter);
 }

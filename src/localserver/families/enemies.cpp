@@ -31,6 +31,9 @@ constexpr double FrozenSeconds = 2, FrozenSecondsPerStage = 0.5;
 /// A rage lasts so long, and longer with each level of the skill.
 constexpr double RageSeconds = 6, RageSecondsPerLevel = 2;
 
+/// An ooze's feeding heals its horror by this share of its health.
+constexpr std::int32_t BossFeedShare = 50;
+
 /// An enemy alive in a room.
 struct Foe {
     std::string Name, Type;
@@ -301,12 +304,32 @@ void PoisonPlayer(Player& player, const Message& message) {
     if (stats->PoisonDamage > 0) Poison(player, Saturate<std::uint16_t>(stats->PoisonDamage));
 }
 
+/// The master client's oozes feed their horror: each feeding heals a fiftieth of its health, up to the full.
+void HealBoss(Player& player, const Message&) {
+    Require(player.IsMaster(), "only the master client reports what enemies do");
+    Room& room = player.CurrentRoom();
+    for (Foe& foe : room.State<Foes>().Living) {
+        if (foe.Type != "ooze horror" || foe.Health == 0) continue;
+        const std::int32_t full = Saturate<std::int32_t>(foe.Stats->HP);
+        const std::int32_t gain = std::min(std::max(full / BossFeedShare, 1), full - foe.Health);
+        if (gain <= 0) continue;
+        foe.Health += gain;
+        room.ToAll("eHeal", foe.Name, static_cast<std::uint32_t>(gain));
+    }
+}
+
 void Enter(World& world, Player& player) {
     const Room& room = player.CurrentRoom();
     for (const Foe& foe : const_cast<Room&>(room).State<Foes>().Living) player.Send(SpawnMessage(world, room, foe));
 }
 
 }  // namespace
+
+void PoisonEnemy(Room& room, const std::string& enemy, std::uint32_t amount, const std::string& dealer) {
+    const Foe* foe = room.State<Foes>().Find(enemy);
+    if (!foe || amount <= foe->Stats->PoisonResistance) return;
+    Hurt(room, enemy, amount - foe->Stats->PoisonResistance, DamageType::POISON, false, false, dealer);
+}
 
 bool IsLivingEnemy(Room& room, std::string_view name) { return room.State<Foes>().Find(name) != nullptr; }
 
@@ -319,6 +342,7 @@ void AddEnemies(World& world) {
     world.On("eChain", ChainToEnemy);
     world.On("skillPoisE", PoisonEnemyBySkill);
     world.On("rage", StartRage);
+    world.On("healBoss", HealBoss);
 }
 
 }  // namespace vh::server

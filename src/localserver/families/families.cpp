@@ -13,8 +13,10 @@ void AddFamilies(World& world) {
     AddCoinMagnet(world);
     AddDrops(world);
     AddEnemies(world);
+    AddEmeralds(world);
     AddEquipment(world);
     AddFriends(world);
+    AddGunman(world);
     AddItemUse(world);
     AddMounts(world);
     AddProgress(world);
@@ -22,6 +24,7 @@ void AddFamilies(World& world) {
     AddShop(world);
     AddStoryFlags(world);
     AddTrades(world);
+    AddVending(world);
     AddVitals(world);
     AddWhips(world);
     AddWorldObjects(world);

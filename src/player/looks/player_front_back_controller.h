@@ -24,6 +24,7 @@ public:
     /// Faces sideways toward the point, and away when it lies deeper than the doll.
     void FaceLocation(Vec3 point);
     /// Whether the doll turns with its movement input; aiming switches it off.
+    bool ControlDirectionForMoveInput() const { return m_SetDirectionForMoveInput; }
     void SetControlDirectionForMoveInput(bool value);
 
     void Describe(Members& members) override;

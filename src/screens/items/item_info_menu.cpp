@@ -22,6 +22,8 @@
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
 #include "screens/items/ui_item.h"
+#include "screens/vending/vendor_sell_menu.h"
+#include "shell/hud/main_ui.h"
 #include "shell/menus/game_menu.h"
 
 namespace vh {
@@ -127,6 +129,12 @@ void Show(const Ref<Button>& button, bool shown) {
 
 bool IsShown(const Ref<Button>& button) { return button && button->TheObject()->IsActiveSelf(); }
 
+Ref<VendorSellMenu> FindVendorSellMenu() {
+    const Ref<MainUI> root = MainUI::TheMainUI();
+    const Ref<Object> window = root ? root->TheObject()->Child(VendorSellMenu::WindowName) : nullptr;
+    return window ? window->Get<VendorSellMenu>() : nullptr;
+}
+
 }  // namespace
 
 VH_DESCRIBE(ItemInfoMenu, Component, Equip_sound, UnEquip_sound, Denied_sound, Drop_sound, Buy_sound, Stats_txt,
@@ -134,7 +142,7 @@ VH_DESCRIBE(ItemInfoMenu, Component, Equip_sound, UnEquip_sound, Denied_sound, D
             Arrow3_txt, Arrow4_txt, Arrow5_txt, Arrow6_txt, ArrowSecondary_txt, Sell_btn, SellAll_btn, Vend_btn,
             Buy_btn, Buy10_btn, Buy100_btn, Equip_btn, Drop_btn, UnEquip_btn, Equip2_btn, Use_btn, Trade_btn,
             Decline_btn, Store_btn, EquipClicked, Equip2Clicked, UnEquipClicked, DropClicked, UseClicked, BuyClicked,
-            SellClicked, StoreItem, SetButtonsInteractable)
+            SellClicked, StoreItem, SetButtonsInteractable, VendItem)
 
 void ItemInfoMenu::Init(const std::string& item, MenuModeType mode) {
     if (InitCalled) throw GameError("Init() has already been called on this ItemInfoMenu.");
@@ -365,6 +373,13 @@ void ItemInfoMenu::UpdateMenu() {
             Show(Buy_btn, true);
             if (Buy_btn) Buy_btn->SetInteractable(true);
             break;
+        case Mode::VENDOR_SELL: {
+            const Ref<VendorSellMenu> vending = FindVendorSellMenu();
+            const std::uint32_t vendingUnits =
+                vending && vending->ItemToDisplay() == m_ItemToDisplay ? vending->AmountToVend() : 0;
+            Show(Vend_btn, std::uint64_t{vendingUnits} + equipped < owned);
+            break;
+        }
         case Mode::BANK: {
             const Ref<BankMenu> bank = BankMenu::Instance();
             Show(Store_btn, bank && bank->CanStoreItems());
@@ -373,9 +388,8 @@ void ItemInfoMenu::UpdateMenu() {
         }
         case Mode::DISPLAY:
         case Mode::SHARPEN:
-        // The trade and vending windows decide these buttons; until one is open they stay hidden.
-        case Mode::TRADE:
-        case Mode::VENDOR_SELL: break;
+        // The trade window decides its buttons; until one is open they stay hidden.
+        case Mode::TRADE: break;
     }
 }
 

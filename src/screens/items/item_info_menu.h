@@ -61,6 +61,8 @@ public:
     void SellClicked(bool sellAll);
     /// Into the open bank.
     void StoreItem();
+    /// Adds a unit of the item to the vending window's choice.
+    void VendItem();
     /// Of the buttons that a request makes wait for the server.
     void SetButtonsInteractable(bool interactable);
 
@@ -93,6 +95,8 @@ private:
     void SellIntoBargainBin();
     /// Closes the window at once when the player has none of the item left.
     void CloseWhenNoneLeft();
+    /// The chosen listing of the vending stand.
+    void BuyFromVendor();
 
     MenuModeType m_MenuMode = MenuModeType::DISPLAY;
     std::string m_ItemToDisplay;

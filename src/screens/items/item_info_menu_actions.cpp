@@ -12,6 +12,8 @@
 #include "screens/bank/bank_menu.h"
 #include "screens/bank/bargain_bin_menu.h"
 #include "screens/items/item_info_menu.h"
+#include "screens/vending/vendor_buy_menu.h"
+#include "screens/vending/vendor_sell_menu.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 #include "shell/hud/player_ui_handler.h"
@@ -127,6 +129,7 @@ void ItemInfoMenu::UseClicked() {
 }
 
 void ItemInfoMenu::BuyClicked(int quantity) {
+    if (MenuMode() == Mode::VENDOR_BUY) return BuyFromVendor();
     const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
     if (!player || MenuMode() != Mode::BUY || quantity <= 0) return;
     const ItemStat* stats = AllStats::GetItemStats(ItemToDisplay());
@@ -184,6 +187,46 @@ void ItemInfoMenu::SellIntoBargainBin() {
 void ItemInfoMenu::StoreItem() {
     if (const Ref<BankMenu> bank = BankMenu::Instance()) bank->StoreItem(ItemToDisplay());
     if (const Ref<GameMenu> menu = Get<GameMenu>()) menu->CloseMenu();
+}
+
+namespace {
+
+Ref<Object> WindowUnderMainUI(std::string_view name) {
+    const Ref<MainUI> root = MainUI::TheMainUI();
+    return root ? root->TheObject()->Child(name) : nullptr;
+}
+
+}  // namespace
+
+void ItemInfoMenu::BuyFromVendor() {
+    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
+    if (!player) return;
+    const Ref<Object> window = WindowUnderMainUI(VendorBuyMenu::WindowName);
+    const Ref<VendorBuyMenu> browse = window ? window->Get<VendorBuyMenu>() : nullptr;
+    const std::string key = browse ? browse->SelectedItemDBKey() : "";
+    const std::uint32_t price = browse ? browse->SelectedItemPrice() : 0;
+    if (key.empty()) {
+        if (const Ref<GameMenu> details = Get<GameMenu>()) details->CloseMenu();
+        return Refuse("Item no longer available.");
+    }
+    if (player->Coins < 0 || static_cast<std::uint32_t>(player->Coins) < price) {
+        return Refuse("Not have enough money to purchase this item.");
+    }
+    if (!player->CanHoldItems({ItemToDisplay()})) return Refuse("Not have enough room in your inventory.");
+    Send("buyVItem", key);
+    player->GiveItem(ItemToDisplay(), 1);
+    player->RemoveItem(AllStats::COIN, price);
+    if (Buy_btn) Buy_btn->SetInteractable(false);
+    if (const Ref<GameMenu> details = Get<GameMenu>()) details->StartFocusTween();
+    PlaySound(Buy_sound);
+}
+
+void ItemInfoMenu::VendItem() {
+    const Ref<Object> window = WindowUnderMainUI(VendorSellMenu::WindowName);
+    if (const Ref<VendorSellMenu> vending = window ? window->Get<VendorSellMenu>() : nullptr) {
+        vending->ChooseItem(ItemToDisplay());
+    }
+    UpdateMenu();
 }
 
 }  // namespace vh

@@ -14,13 +14,20 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "screens/bank/bank_menu.h"
 #include "screens/bank/colorize_menu.h"
+#include "screens/emeralds/emerald_vendor_buy_menu.h"
+#include "screens/emeralds/emerald_vendor_sell_menu.h"
+#include "screens/emeralds/fame_menu.h"
+#include "screens/emeralds/hall_of_fame_donation_menu.h"
 #include "screens/items/item_menu.h"
 #include "screens/shop/shop_menu.h"
 #include "screens/shop/upgrade_item_menu.h"
+#include "screens/vending/vendor_buy_menu.h"
+#include "screens/vending/vendor_sell_menu.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 #include "world/dialogue/npc_chat_box.h"
@@ -38,6 +45,7 @@ constexpr float BlackOutFadePerFrame = 0.00833f;
 constexpr std::string_view BlackOverlayName = "black overlay";
 constexpr std::string_view MemberIdCard = "member id card";
 constexpr std::uint32_t DonationScanLimit = 1000;
+constexpr Vec2 VendInventoryPosition{-332, 350};
 
 using PlainAction = void (TalkBoxCalls::*)();
 using ListAction = void (TalkBoxCalls::*)(const TalkBoxCalls::Parameters&);
@@ -53,6 +61,12 @@ const NamedAction Actions[] = {
     {"CreateSellMenu", &TalkBoxCalls::CreateSellMenu},
     {"CreateUpgradeMenu", &TalkBoxCalls::CreateUpgradeMenu},
     {"CreateBankMenu", &TalkBoxCalls::CreateBankMenu},
+    {"CreateVendorBuyMenu", &TalkBoxCalls::CreateVendorBuyMenu},
+    {"CreateVendorSellMenu", &TalkBoxCalls::CreateVendorSellMenu},
+    {"CreateEmeraldsVendorBuyMenu", &TalkBoxCalls::CreateEmeraldsVendorBuyMenu},
+    {"CreateEmeraldsVendorSellMenu", &TalkBoxCalls::CreateEmeraldsVendorSellMenu},
+    {"CreateHallOfFameDonationMenu", &TalkBoxCalls::CreateHallOfFameDonationMenu},
+    {"CreateFameMenu", &TalkBoxCalls::CreateFameMenu},
     {"CreateColorizeMenu", &TalkBoxCalls::CreateColorizeMenu},
     {"PlayFatefulInsightMusic", &TalkBoxCalls::PlayFatefulInsightMusic},
     {"PlaySadMusic", &TalkBoxCalls::PlaySadMusic},
@@ -120,10 +134,11 @@ bool ReadsAsTrue(std::string_view text) { return ToLower(Trim(text)) == "true"; 
 
 }  // namespace
 
-VH_DESCRIBE_STRUCT(TalkBoxCalls, ShopMenu_asset, ItemMenu_asset, BankMenu_asset, UpgradeMenu_asset, ColorizeMenu_asset,
-                   MissionAlertText_asset, FatefulInsight_music, Sad_music, FinalBoss_music, Hometown_music,
-                   Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound, Burp_sound, Fart1_sound, Fart2_sound,
-                   Fart3_sound, SideMissionStart_sound, SideMissionComplete_sound)
+VH_DESCRIBE_STRUCT(TalkBoxCalls, ShopMenu_asset, ItemMenu_asset, BankMenu_asset, UpgradeMenu_asset, VendorBuyMenu_asset,
+                   VendorSellMenu_asset, EmeraldBuyMenu_asset, EmeraldSellMenu_asset, HallOfFameDonationMenu_asset,
+                   FameMenu_asset, ColorizeMenu_asset, MissionAlertText_asset, FatefulInsight_music, Sad_music,
+                   FinalBoss_music, Hometown_music, Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound,
+                   Burp_sound, Fart1_sound, Fart2_sound, Fart3_sound, SideMissionStart_sound, SideMissionComplete_sound)
 
 void TalkBoxCalls::Init(Ref<PlayerStatsEquips> pStats) {
     if (std::exchange(InitCalled, true)) throw AlreadyInitializedException();
@@ -178,6 +193,32 @@ void TalkBoxCalls::CreateBankMenu() {
         InstantiateAsync(mainUI.Pointer(), BankMenu_asset, Placement(mainUI->TheObject()));
     }
 }
+
+void TalkBoxCalls::CreateWindow(const AssetReference<Template>& asset) {
+    // The window belongs to the interface, which outlives this box.
+    if (const Ref<MainUI> mainUI = MainUI::TheMainUI()) {
+        InstantiateAsync(mainUI.Pointer(), asset, Placement(mainUI->TheObject()));
+    }
+}
+
+void TalkBoxCalls::CreateVendorBuyMenu() { CreateWindow(VendorBuyMenu_asset); }
+
+void TalkBoxCalls::CreateVendorSellMenu() {
+    const Ref<MainUI> mainUI = MainUI::TheMainUI();
+    if (!mainUI || !PStats) return;
+    CreateWindow(VendorSellMenu_asset);
+    InstantiateAsync(mainUI.Pointer(), ItemMenu_asset, Placement(mainUI->TheObject()),
+                     [player = PStats](Ref<ItemMenu> menu) {
+                         menu->Init(player, ItemMenu::ItemMenuMode::VEND);
+                         // Up in the corner, so that the item's details and the sell window fit beside and below it.
+                         menu->TheObject()->Require<UiRect>()->SetAnchoredPosition(VendInventoryPosition);
+                     });
+}
+
+void TalkBoxCalls::CreateEmeraldsVendorBuyMenu() { CreateWindow(EmeraldBuyMenu_asset); }
+void TalkBoxCalls::CreateEmeraldsVendorSellMenu() { CreateWindow(EmeraldSellMenu_asset); }
+void TalkBoxCalls::CreateHallOfFameDonationMenu() { CreateWindow(HallOfFameDonationMenu_asset); }
+void TalkBoxCalls::CreateFameMenu() { CreateWindow(FameMenu_asset); }
 
 void TalkBoxCalls::CreateColorizeMenu() {
     if (const Ref<MainUI> mainUI = MainUI::TheMainUI()) {

@@ -13,11 +13,17 @@ namespace vh {
 
 class BankMenu;
 class ColorizeMenu;
+class EmeraldVendorBuyMenu;
+class EmeraldVendorSellMenu;
+class FameMenu;
+class HallOfFameDonationMenu;
 class ItemMenu;
 class NPCChatBox;
 class PlayerStatsEquips;
 class ShopMenu;
 class UpgradeItemMenu;
+class VendorBuyMenu;
+class VendorSellMenu;
 
 /// The actions that dialogue trees name. The dialogue box owns one, and its fields are set on the box's template.
 class TalkBoxCalls {
@@ -39,6 +45,13 @@ public:
     /// The name of one upgrade kind, such as "SHARPEN".
     void CreateUpgradeMenu(const Parameters& params);
     void CreateBankMenu();
+    void CreateVendorBuyMenu();
+    /// With the inventory beside it, for choosing what to vend.
+    void CreateVendorSellMenu();
+    void CreateEmeraldsVendorBuyMenu();
+    void CreateEmeraldsVendorSellMenu();
+    void CreateHallOfFameDonationMenu();
+    void CreateFameMenu();
     void CreateColorizeMenu();
     void PlayFatefulInsightMusic() { PlayMusic(FatefulInsight_music); }
     void PlaySadMusic() { PlayMusic(Sad_music); }
@@ -74,6 +87,12 @@ public:
     TemplateReference<ItemMenu> ItemMenu_asset;
     TemplateReference<BankMenu> BankMenu_asset;
     TemplateReference<UpgradeItemMenu> UpgradeMenu_asset;
+    TemplateReference<VendorBuyMenu> VendorBuyMenu_asset;
+    TemplateReference<VendorSellMenu> VendorSellMenu_asset;
+    TemplateReference<EmeraldVendorBuyMenu> EmeraldBuyMenu_asset;
+    TemplateReference<EmeraldVendorSellMenu> EmeraldSellMenu_asset;
+    TemplateReference<HallOfFameDonationMenu> HallOfFameDonationMenu_asset;
+    TemplateReference<FameMenu> FameMenu_asset;
     TemplateReference<ColorizeMenu> ColorizeMenu_asset;
     TemplateReference<> MissionAlertText_asset;
     Asset<Sound> FatefulInsight_music, Sad_music, FinalBoss_music, Hometown_music;
@@ -83,6 +102,8 @@ public:
 private:
     void PlayMusic(const Asset<Sound>& clip);
     static void PlayOnMainUI(const Asset<Sound>& clip);
+    /// Opens a window that needs nothing from the box.
+    static void CreateWindow(const AssetReference<Template>& asset);
 
     Ref<PlayerStatsEquips> PStats;
     bool InitCalled = false;

@@ -1,6 +1,10 @@
 #include "world/drops/item_drop.h"
 
 #include "backend/message.h"
+#include "combat/effects/damaging_explosion.h"
+#include "combat/gunman/clamp_trap.h"
+#include "combat/gunman/gunman_poison_zone.h"
+#include "core/helpers/wall_ground_checker.h"
 #include "core/items/item_stat.h"
 #include "core/items/other_items.h"
 #include "core/main.h"
@@ -10,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "player/skills/player_special_skills.h"
+#include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "shell/hud/player_ui_handler.h"
@@ -21,10 +26,12 @@ namespace {
 constexpr std::string_view SMOKE_BOMB = "smoke bomb", CLAMP_TRAP = "clamp trap", GRENADE = "grenade";
 constexpr std::string_view LOOT_GUARD = "loot guard";
 constexpr Color NoRoomColour{1, 0, 0, 1};
+constexpr float ExplosionRise = 1, PoisonZoneRise = 0.02f;
 
 }  // namespace
 
-VH_DESCRIBE(ItemDrop, Component, SmokeBombSmoke_asset, PickUp_sound, CoinPickUp_sound)
+VH_DESCRIBE(ItemDrop, Component, SmokeBombSmoke_asset, Explosion_asset, PoisonZone_template, TrapClampEffect_asset,
+            ClampTrapClosed_sprite, TrapClamp_sound, PickUp_sound, CoinPickUp_sound)
 
 std::string ItemDrop::SpriteNameFor(const std::string& itemType, std::uint32_t worth) {
     if (itemType != AllStats::COIN || worth <= BILL_WORTH) return ItemStat::StripUpgradesFromType(itemType);
@@ -83,10 +90,14 @@ void ItemDrop::OnStart() {
         SetLayer("Default");
     } else if (m_ItemType == SMOKE_BOMB) {
         if (SmokeBombSmoke_asset) Instantiate(SmokeBombSmoke_asset.Address, Placement(TheObject()));
-    } else if (m_ItemType == CLAMP_TRAP && !PlayerStatsEquips::FindPlayer(m_CreatedBy)) {
+    } else if (m_ItemType == CLAMP_TRAP) {
+        const Ref<PlayerStatsEquips> setter = PlayerStatsEquips::FindPlayer(m_CreatedBy);
         // A trap set by someone who has left the area can never close.
-        DestroyObject();
-        return;
+        if (!setter) {
+            DestroyObject();
+            return;
+        }
+        Add<ClampTrap>()->Init(setter, ClampTrapClosed_sprite, TrapClamp_sound, TrapClampEffect_asset);
     }
     // A removal may have come while the area was loading, before this drop was made.
     NetworkService::CallUnprocessed(this, &ItemDrop::OnServerMessage);
@@ -129,9 +140,36 @@ void ItemDrop::PlayPickUpSound() const {
 }
 
 bool ItemDrop::OnServerMessage(const Message& message) {
-    if (message.Type() != "iRemove" || message.Count() == 0 || message.GetString(0) != Name()) return false;
-    Remove(message);
+    const bool remove = message.Type() == "iRemove";
+    if (!remove && message.Type() != "detonate") return false;
+    if (message.Count() == 0 || message.GetString(0) != Name()) return false;
+    remove ? Remove(message) : Detonate();
     return true;
+}
+
+void ItemDrop::Detonate() {
+    if (IsBeingDestroyed()) return;
+    DestroyObject();
+    const Ref<PlayerStatsEquips> thrower = PlayerStatsEquips::FindPlayer(m_CreatedBy);
+    const Ref<Scene> area = TheScene();
+    // A grenade in an area that is being left bursts there, unseen.
+    if (!thrower || !area || area != Scenes::Active()) return;
+    // The blast belongs to the area: the grenade is gone by the time it has loaded.
+    InstantiateAsync(area.Pointer(), Explosion_asset, Placement(Position() + Vec3(0, ExplosionRise, 0)))
+        .Then(area.Pointer(), [name = m_CreatedBy](const Ref<Object>& blast) {
+            const Ref<PlayerStatsEquips> creator = PlayerStatsEquips::FindPlayer(name);
+            if (!creator) return blast->DestroyObject();
+            blast->Require<DamagingExplosion>()->Init(creator->Get<PlayerOtherData>(), !creator->IsUsingShield(),
+                                                      false);
+        });
+    const Ref<PlayerSpecialSkills> skills = thrower->Get<PlayerSpecialSkills>();
+    if (!skills || skills->SkillLevel("poison zone") == 0 || !PoisonZone_template) return;
+    Vec3 groundPoint{0};
+    const Ref<Collider> ground = WallGroundChecker::GetCurrentGround(Get<CapsuleCollider>(), groundPoint);
+    if (!ground) return;
+    const Ref<Object> zone = Instantiate(PoisonZone_template.Address,
+                                         Placement(groundPoint + Vec3(0, PoisonZoneRise, 0), ground->Rotation()));
+    zone->Require<GunmanPoisonZone>()->Init(skills);
 }
 
 void ItemDrop::Remove(const Message& message) {

@@ -11,6 +11,8 @@ namespace vh {
 
 class BoxCollider;
 class Collider;
+class DamagingExplosion;
+class GunmanPoisonZone;
 class Message;
 class Sound;
 class Sprite;
@@ -52,6 +54,13 @@ public:
     void Describe(Members& members) override;
 
     AssetReference<Template> SmokeBombSmoke_asset;
+    /// What a detonated grenade makes, and what it leaves on the ground with its thrower's "poison zone".
+    TemplateReference<DamagingExplosion> Explosion_asset;
+    TemplateReference<GunmanPoisonZone> PoisonZone_template;
+    /// Handed to a clamp trap.
+    AssetReference<Template> TrapClampEffect_asset;
+    Asset<Sprite> ClampTrapClosed_sprite;
+    Asset<Sound> TrapClamp_sound;
     Asset<Sound> PickUp_sound, CoinPickUp_sound;
 
 private:
@@ -64,6 +73,7 @@ private:
     void EndFirstDibs();
     bool OnServerMessage(const Message& message);
     void Remove(const Message& message);
+    void Detonate();
     void PlayPickUpSound() const;
 
     static inline RunLocal<std::vector<Ref<ItemDrop>>> m_AllItemDrops;
