@@ -1,4 +1,6 @@
+#include "combat/effects/damaging_explosion.h"
 #include "combat/gunman/clamp_trap.h"
+#include "combat/gunman/flare_damager.h"
 #include "combat/gunman/gunman_drone.h"
 #include "combat/gunman/gunman_poison_zone.h"
 #include "combat/gunman_fixture.h"
@@ -6,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
+#include "player/social/player_other_data.h"
 #include "support/expected_error.h"
 #include "world/drops/item_drop.h"
 #include "world/furniture/rotater.h"
@@ -62,6 +65,67 @@ TEST_F(Traps, AnotherPlayersTrapClosesHereWhenTheRoomSaysSo) {
     Stats(Bob)->SetWeapon("twig");
     Game.RunFrames();
     EXPECT_FALSE(trap) << "A setter who is no gunman any more takes his traps with him.";
+}
+
+/// In an area where players fight, each reports what strikes him.
+struct FightingTraps : Traps {
+    FightingTraps() {
+        Game.LoadScene("Area 4");
+        Crab = nullptr;
+        Game.RunFrames();
+        Sent.clear();
+    }
+};
+
+TEST_F(FightingTraps, AnotherGunmansTrapAndFlareAreReportedByTheOneTheyStrike) {
+    const Ref<ClampTrap> trap = SetTrap("Bob", "drop8");
+    Ada->SetPosition(trap->Position() + Vec3(0.1f, 0, 0.2f));
+    Game.RunSeconds(0.1);
+    const Ref<Object> flare = Game.Make(R"(<Object name="flare" extends="Gunman Flare" position="5 0 0"/>)");
+    flare->Get<FlareDamager>()->Init(Stats(Bob), false);
+    flare->Get<RigidBody>()->UseGravity = false;
+    Ada->SetPosition({5, 0, 0});
+    Game.RunSeconds(0.1);
+    EXPECT_EQ(Sent, (std::vector{Message("dmgP", "Bob", true, 0, 0, 0, "Player", true, "trap roll"),
+                                 Message("*b", "trapTrig", "drop8"),
+                                 Message("dmgP", "Bob", false, 0, 0, 0, "Player", false, "flare roll")}));
+    EXPECT_TRUE(trap->IsSprung());
+    EXPECT_FALSE(flare);
+}
+
+/// A grenade that Ada threw, lying on a floor.
+struct Grenades : GunmanFixture {
+    Grenades() {
+        Game.Make(R"(<Object name="floor" position="0 -0.5 0"><BoxCollider Size="20 1 20"/></Object>)");
+        Grenade = Game.Make(R"(<Object name="drop9" extends="Item Drop" position="0 0.4 0"/>)");
+        Grenade->Get<ItemDrop>()->Init("grenade", 0, "Ada", "");
+        Game.RunSeconds(0.5);
+    }
+    Ref<Object> Grenade;
+};
+
+TEST_F(Grenades, ADetonationBurstsAboveTheGrenadeAndLeavesPoisonWithTheSkill) {
+    Learn("Ada", "poison zone");
+    EXPECT_FALSE(Receive("detonate", "drop10"));
+    EXPECT_TRUE(Receive("detonate", "drop9"));
+    ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::Find("Grenade Explosion(Clone)")); }));
+    const Ref<Object> blast = Object::Find("Grenade Explosion(Clone)");
+    EXPECT_EQ(blast->Get<DamagingExplosion>()->PlayerCreatedBy(), Ada->Get<PlayerOtherData>());
+    EXPECT_NEAR(blast->Position().y, 1.4f, 0.2f);
+    const Ref<Object> zone = Object::Find("Gunman Poison Zone(Clone)");
+    ASSERT_TRUE(zone);
+    EXPECT_NEAR(zone->Position().y, 0.02f, 0.01f) << "On the floor.";
+    EXPECT_TRUE(zone->Get<GunmanPoisonZone>()->InitCalled);
+    EXPECT_FALSE(Grenade);
+}
+
+TEST_F(Grenades, AGrenadeWhoseThrowerLeftVanishesWithoutABlast) {
+    Ada->DestroyObject();
+    Game.RunFrames();
+    Receive("detonate", "drop9");
+    Game.RunSeconds(0.5);
+    EXPECT_FALSE(Grenade);
+    EXPECT_FALSE(Object::Find("Grenade Explosion(Clone)"));
 }
 
 struct PoisonZone : GunmanFixture {

@@ -233,6 +233,7 @@ TEST_F(MarketScenario, HaleTellsAdaHerFameAndTakesHerGiftAndTheBoardTellsWhenThe
 
     Ada->TheObject()->SetPosition({14.8f, 2, 8.3f});
     AdaGame.RunSeconds(1);
+    Shoot(AdaGame, "schedule_board");
     AdaGame.Tap(Control::V);
     ASSERT_TRUE(AdaGame.WaitUntil([] { return static_cast<bool>(Object::FindOfType<DonationDatesMenu>()); }));
     ASSERT_TRUE(AdaGame.WaitUntil([&] { return AdaGame.SeesText("your time"); }));
