@@ -25,6 +25,8 @@
 #include "screens/previews/player_preview.h"
 #include "screens/shop/shop_menu.h"
 #include "screens/shop/upgrade_item_menu.h"
+#include "screens/skills/skill_box.h"
+#include "screens/skills/skills_menu.h"
 #include "screens/trade/trade_request.h"
 #include "screens/vending/vendor.h"
 #include "screens/vending/vendor_buy_menu.h"
@@ -52,6 +54,8 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<FriendMenu>();
     registry.Add<FriendSlotPanel>();
     registry.Add<PlayerHeadPreview>();
+    registry.Add<SkillsMenu>();
+    registry.Add<SkillBox>();
     registry.Add<Vendor>();
     registry.Add<VendorBuyMenu>();
     registry.Add<VendorItemPanel>();

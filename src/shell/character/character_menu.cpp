@@ -8,10 +8,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "player/skills/player_special_skills.h"
 #include "player/social/player_other_data.h"
 #include "player/social/player_trade_controller.h"
 #include "player/stats/player_stats_equips.h"
 #include "screens/previews/player_preview.h"
+#include "screens/skills/skills_menu.h"
 #include "screens/trade/trade_request.h"
 #include "session/network_service.h"
 #include "shell/character/char_menu_customizer_menu.h"
@@ -59,7 +61,7 @@ VH_DESCRIBE(CharacterMenu, Component, Styles, Level_txt, Stats_txt, Outputs_txt,
             FinesseMinusButton, AddFriendButton, TradeButton, SkillsButton, Background, BlueLines, PlayerPreviewObject,
             PressHealthButton, PressMPButton, PressExpertiseButton, PressDefenseButton, PressStrengthButton,
             PressArcheryButton, PressArtilleryButton, PressMagicButton, PressFinesseButton, AddFriendClicked,
-            TradeClicked)
+            TradeClicked, SkillsMenu_asset, SkillsClicked)
 
 void CharacterMenu::Init(Ref<PlayerStatsEquips> player) {
     if (PlayerToDisplay) throw GameError("Init() has already been called on this CharacterMenu.");
@@ -258,6 +260,21 @@ void CharacterMenu::TradeClicked() {
     }
     TradeButton->SetActive(false);
     PlayerUIHandler::CreateAlert(player->Name() + " has been sent a trade request", Colors::White);
+}
+
+void CharacterMenu::SkillsClicked() {
+    const Ref<PlayerStatsEquips> player = PlayerToDisplay;
+    const Ref<Object> parent = Parent();
+    if (!player || !parent) return;
+    for (const Ref<Object>& window : parent->Children()) {
+        if (window->Name() == SkillsMenu::WindowName) return;
+    }
+    // The skills window belongs to the interface root, since this window is gone before it is made.
+    const Ref<PlayerSpecialSkills> skills = player->Get<PlayerSpecialSkills>();
+    InstantiateAsync(parent.Pointer(), SkillsMenu_asset, Placement(parent), [skills](const Ref<SkillsMenu>& menu) {
+        if (skills) menu->Init(skills);
+    });
+    TheObject()->DestroyObject();
 }
 
 void CharacterMenu::OnDestroy() {

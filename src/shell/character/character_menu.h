@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backend/web_load_operation.h"
+#include "core/asset_loader_extensions.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -17,6 +18,7 @@ class Label;
 class Message;
 class PlayerPreview;
 class PlayerStatsEquips;
+class SkillsMenu;
 class UiImage;
 
 /// The character window of any player: level, abilities, armour and damage, ranks and figure. The local player's own
@@ -39,6 +41,8 @@ public:
     void PressFinesseButton(bool increase);
     void AddFriendClicked();
     void TradeClicked();
+    /// Opens the skills window in place of this one.
+    void SkillsClicked();
 
     void UpdateMenu();
     /// What the rank label shows for an answer of the ranking page; empty where it keeps its own text.
@@ -70,6 +74,7 @@ private:
     Ref<UiImage> Background;
     std::vector<Ref<UiImage>> BlueLines;
     Ref<PlayerPreview> PlayerPreviewObject;
+    TemplateReference<SkillsMenu> SkillsMenu_asset = "SkillsMenu";
     WebLoadOperationString Ranks_operation;
 };
 

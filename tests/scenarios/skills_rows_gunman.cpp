@@ -1,0 +1,8 @@
+#include "scenarios/skills_rows.h"
+
+namespace vh::test {
+
+// Each active skill of the class: what it sends when cast at an enemy.
+std::vector<SkillRow> GunmanSkillRows() { return {}; }
+
+}  // namespace vh::test
