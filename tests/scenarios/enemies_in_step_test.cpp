@@ -64,17 +64,17 @@ struct Watch {
     }
 };
 
-TEST(EnemiesInStep, TwoClientsSeeTheProvingGroundsPressTheSameButtonsOnTheSameTicks) {
+TEST(EnemiesInStep, TwoClientsSeeTheProvingYardPressTheSameButtonsOnTheSameTicks) {
     TestServer server;
     TestGame adaGame, bobGame;
     for (const char* name : {"Ada", "Bob"}) {
         server.AddCharacter(name);
         server.Grant(name, {.Level = 20});
     }
-    // Both watch from far above, where no enemy can reach them or see them move.
+    // Both watch the yard from far above, where no enemy can reach them or see them move.
     const Vec3 lookout{0, 60, -120};
-    const Ref<Object> ada = server.EnterArea(adaGame, "Ada", 90, lookout);
-    const Ref<Object> bob = server.EnterArea(bobGame, "Bob", 90, lookout);
+    const Ref<Object> ada = server.EnterArea(adaGame, "Ada", 92, lookout);
+    const Ref<Object> bob = server.EnterArea(bobGame, "Bob", 92, lookout);
     for (auto [game, player] : {std::pair{&adaGame, ada}, std::pair{&bobGame, bob}}) {
         game->MakeCurrent();
         player->Require<RigidBody>()->IsKinematic = true;
@@ -88,7 +88,7 @@ TEST(EnemiesInStep, TwoClientsSeeTheProvingGroundsPressTheSameButtonsOnTheSameTi
         }
         return names;
     };
-    ASSERT_TRUE(adaGame.WaitUntil([&] { return seen(adaGame).size() >= 25; }));
+    ASSERT_TRUE(adaGame.WaitUntil([&] { return seen(adaGame).size() >= 15; }));
     ASSERT_TRUE(bobGame.WaitUntil([&] { return seen(bobGame) == seen(adaGame); }));
 
     Watch adaWatch, bobWatch;
