@@ -28,6 +28,7 @@ void AddFamilies(World& world) {
     AddVending(world);
     AddVitals(world);
     AddWhips(world);
+    AddWizardry(world);
     AddWorldObjects(world);
 }
 

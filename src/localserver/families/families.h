@@ -31,6 +31,7 @@ void AddTrades(World& world);
 void AddVending(World& world);
 void AddVitals(World& world);
 void AddWhips(World& world);
+void AddWizardry(World& world);
 void AddWorldObjects(World& world);
 
 }  // namespace vh::server
