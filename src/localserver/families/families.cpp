@@ -17,6 +17,7 @@ void AddFamilies(World& world) {
     AddEmeralds(world);
     AddEquipment(world);
     AddFriends(world);
+    AddGuilds(world);
     AddGunman(world);
     AddItemUse(world);
     AddMounts(world);

@@ -19,6 +19,7 @@ void AddEnemies(World& world);
 void AddEmeralds(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
+void AddGuilds(World& world);
 void AddGunman(World& world);
 void AddItemUse(World& world);
 void AddMounts(World& world);
