@@ -37,6 +37,8 @@ struct SkillRow {
     double HoldSeconds = 0;
     /// What each "useMP" of the cast asks for; none when the cast spends no mana through it.
     std::optional<std::uint32_t> Mana;
+    /// Other amounts that a "useMP" of the same cast may ask for, such as what a skill's added effect costs apart.
+    std::vector<std::uint32_t> OtherMana = {};
     std::vector<SentMessage> Sends;
     /// The enemy kind aimed at, and how far to its left the caster stands, facing it.
     std::string Enemy = "crab";

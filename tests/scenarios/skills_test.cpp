@@ -261,7 +261,11 @@ TEST_P(SkillScenario, LearntInTheWindowAndCastAtAnEnemy) {
     const std::vector<Message> mana = SentSince("useMP", manaBefore);
     if (row.Mana) {
         ASSERT_FALSE(mana.empty()) << "the cast spent no mana";
-        for (const Message& spent : mana) EXPECT_EQ(spent, Message("useMP", *row.Mana));
+        for (const Message& spent : mana) {
+            const auto amountOf = [&](std::uint32_t amount) { return spent == Message("useMP", amount); };
+            EXPECT_TRUE(amountOf(*row.Mana) || std::any_of(row.OtherMana.begin(), row.OtherMana.end(), amountOf))
+                << testing::PrintToString(spent);
+        }
     } else {
         EXPECT_TRUE(mana.empty()) << testing::PrintToString(mana);
     }
