@@ -81,6 +81,9 @@ struct WizardGrounds : testing::Test {
         Player->SetPosition({-11, 1.2f, 4});
         Player->SetScaleX(1);
         Game.RunSeconds(0.5);
+        // Her breath and portals aim at the pointer, wherever the camera has come to rest.
+        Game.MoveMouse(Camera::Main()->WorldToScreenPoint(enemy->Position()));
+        Game.RunFrames(2);
     }
     /// The hits on enemies that she reported with that skill ("" for a plain one).
     std::size_t HitsBy(const std::string& skill) const {
@@ -201,6 +204,7 @@ TEST_F(WizardGrounds, AFieldGoesAlongToTheNextAreaAndTheRoomStillEndsItThere) {
     ASSERT_TRUE(Game.WaitUntil([] { return !Object::FindAllNamed("Electric Field(Clone)").empty(); }));
     Game.Tap(Control::B);
     Game.RunSeconds(1.2);
+    Game.MoveMouse(Camera::Main()->WorldToScreenPoint(target->Position()));
     Game.Press(Control::M);
     ASSERT_TRUE(Game.WaitUntil([] { return !MagicBreathe::AllBreathes().empty(); }));
 
@@ -245,6 +249,7 @@ TEST_F(WizardGrounds, AnotherPlayerSeesHerSkillsAndLeavesTheirReportsToHer) {
     Game.RunSeconds(1);
     Game.Tap(Control::B);
     Game.RunSeconds(1.2);
+    Game.MoveMouse(Camera::Main()->WorldToScreenPoint(target->Position()));
     Game.Press(Control::M);
     const auto inBobs = [&](const char* name) {
         bobs.MakeCurrent();
@@ -254,7 +259,18 @@ TEST_F(WizardGrounds, AnotherPlayerSeesHerSkillsAndLeavesTheirReportsToHer) {
     };
     for (const char* name : {"Force Field(Clone)", "Orb Field(Clone)", "Storm Cloud(Clone)", "Magic Breathe(Clone)"})
         EXPECT_TRUE(Game.WaitUntil([&] { return inBobs(name); })) << name << " is not seen by Bob.";
-    ASSERT_TRUE(Game.WaitUntil([&] { return HitsBy("magic breathe") > 0; }));
+    // Bob's body, catching up on her client, may jostle the creature out of the stream; she breathes again, as a
+    // player would.
+    bool breathed = false;
+    for (int breath = 0; breath < 3 && !breathed; ++breath) {
+        if (breath > 0) {
+            Game.Release(Control::M);
+            StandBefore(FirstOfKind("claystone"));
+            Game.Press(Control::M);
+        }
+        breathed = Game.WaitUntil([&] { return HitsBy("magic breathe") > 0; }, 10);
+    }
+    ASSERT_TRUE(breathed);
     EXPECT_FALSE(Server.Received("mPos", "Ada").empty()) << "With Bob there, she tells where she aims.";
     Game.Release(Control::M);
     bobs.MakeCurrent();
