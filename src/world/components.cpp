@@ -5,7 +5,10 @@
 #include "world/camera/camera_auto_adjust_size.h"
 #include "world/camera/camera_follow_object.h"
 #include "world/climbing/climb_spot.h"
+#include "world/cutscenes/cutscene_actors.h"
 #include "world/cutscenes/intro_menu.h"
+#include "world/cutscenes/timeline_calls.h"
+#include "world/cutscenes/xantis_camera_panner.h"
 #include "world/dialogue/npc_chat_box.h"
 #include "world/drops/item_drop.h"
 #include "world/drops/item_fire_upgrades.h"
@@ -86,6 +89,13 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<TimeAndLight>();
     registry.Add<TurnColor>();
     registry.Add<VorupediaMenu>();
+    registry.Add<VorupediaInfoMenu>();
+    registry.Add<BasicTimelineCalls>();
+    registry.Add<CutScene>();
+    registry.Add<EndCutScene>();
+    registry.Add<PlayerCutSceneFrontBackController>();
+    registry.Add<PlayerEndCutsceneSignalReceiver>();
+    registry.Add<XantisCameraPanner>();
     registry.Add<DonationScheduleSign>();
     registry.Add<BargainBin>();
 }

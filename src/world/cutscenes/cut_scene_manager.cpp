@@ -73,6 +73,9 @@ void CutSceneManager::PlayCutScene(const std::string& sceneName) {
 }
 
 void CutSceneManager::EndCutscene() {
+    // A story scene played by itself, or a second end signal, has no area to go back to.
+    if (!State->CutsceneInProgress || State->Ending) return;
+    State->Ending = true;
     if (const Ref<MainUI> root = MainUI::TheMainUI()) root->FlashScreenColor(Colors::Black, 1);
     Scenes::Load(State->LastGameScene).Then(TheRun(), [](const Ref<Scene>&) { BackInTheArea(); });
     SetInterfaceShown(true);
@@ -92,6 +95,7 @@ void CutSceneManager::BackInTheArea() {
             follow->SetTarget(local->TheObject());
     }
     state.CutsceneInProgress = false;
+    state.Ending = false;
     const std::uint32_t followUp = FollowUpDialogue(state.LastPlayedCutsceneName);
     const Ref<MainUI> root = MainUI::TheMainUI();
     // The last cutscene ends the story, and its words are its own.

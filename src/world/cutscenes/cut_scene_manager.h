@@ -28,6 +28,8 @@ private:
         std::string LastGameScene, LastPlayedCutsceneName;
         std::vector<Ref<NetworkService>> LocalPlayers;
         bool CutsceneInProgress = false;
+        /// From the end signal until the area is back.
+        bool Ending = false;
         Ref<UiImage> BlackFade_image;
     };
 
