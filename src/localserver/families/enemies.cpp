@@ -11,6 +11,7 @@
 #include "localserver/families/families.h"
 #include "localserver/families/progress.h"
 #include "localserver/families/vitals.h"
+#include "localserver/families/vorupedia.h"
 #include "localserver/world/room.h"
 #include "localserver/world/world.h"
 
@@ -190,7 +191,9 @@ void Hurt(Room& room, const std::string& name, std::uint32_t amount, DamageType 
     Player* killer = room.FindPlayer(dealer);
     DropLoot(room, name, stats, dealer, killer ? killer->Position : foe->Position);
     std::erase_if(foes.Living, [&name](const Foe& each) { return each.Name == name; });
-    if (killer) GiveExperience(*killer, stats.XP());
+    if (!killer) return;
+    GiveExperience(*killer, stats.XP());
+    MeetEnemy(*killer, stats.EType);
 }
 
 /// A blow of a player's weapon, before the target's defence.
