@@ -102,8 +102,6 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "EnemyExplosiveProjectile",
                                                                      "EnemyFlameThrower",
                                                                      "EnemyTurret",
-                                                                     "FriendMenu",
-                                                                     "FriendSlotPanel",
                                                                      "HealStreamEmissionControl",
                                                                      "HiveCounter",
                                                                      "LumbercoreAIPresser",
