@@ -47,7 +47,7 @@ def vec(s, n=3, d=0.0):
 
 class Node:
     def __init__(self, name):
-        self.name = name; self.attrs = {}; self.sprite = None; self.tint = None; self.children = []; self.ren_enabled = True
+        self.name = name; self.attrs = {}; self.sprite = None; self.tint = None; self.children = []; self.ren_enabled = True; self.spline = None
     def child(self, name):
         for c in self.children:
             if c.name == name: return c
@@ -65,6 +65,8 @@ def build(el, node=None):
             if c.get('Sprite') is not None: node.sprite = c.get('Sprite')
             if c.get('Tint'): node.tint = c.get('Tint')
             if c.get('enabled') == 'false': node.ren_enabled = False
+        elif c.tag == 'SplineSprite' and 'stem' in c.get('Sprite', ''):
+            node.spline = [vec(p.strip()) for p in c.get('Points', '').split(',') if p.strip()]
         elif c.tag == 'Object':
             path = c.get('name').split('/')
             at = node
@@ -100,6 +102,8 @@ def collect(node, m, out, depth=0):
     if node.sprite and node.ren_enabled and node.sprite in sprites:
         if not (node.tint and len(node.tint.split()) == 4 and float(node.tint.split()[3]) == 0):
             out.append((nz, len(out), node.sprite, nm, node.tint))
+    if node.spline and len(node.spline) >= 2:
+        out.append((nz, len(out), None, nm, node.spline))
     for ch in node.children: collect(ch, nm, out, depth+1)
 
 def ser(el, ren):
@@ -123,7 +127,16 @@ def portrait(kind, address, size=120):
     minx = miny = 1e9; maxx = maxy = -1e9
     parts = []; used = set()
     for z, i, name, m, tint in out:
-        sp = sprites[name]; a, b, c, d, e, f, _ = m
+        a, b, c, d, e, f, _ = m
+        if name is None:
+            # A stem that the game bends: drawn straight between its points, green with its outline.
+            points = [(a*p[0] + c*p[1] + e, b*p[0] + d*p[1] + f) for p in tint]
+            line = ' '.join('%s%.1f %.1f' % ('M' if k == 0 else 'L', x*100, -y*100) for k, (x, y) in enumerate(points))
+            for x, y in points:
+                minx, maxx, miny, maxy = min(minx, x*100), max(maxx, x*100), min(miny, -y*100), max(maxy, -y*100)
+            parts.append('<path class="hollow" style="stroke-width:16" d="%s"/><path class="green line" style="stroke-width:10" d="%s"/>' % (line, line))
+            continue
+        sp = sprites[name]
         # svg units: world*100, y flipped. sprite content coordinates are pixels about the origin, y down.
         # world point of sprite pixel (u,v): (e + (a*u - c*v)/100, f + (b*u - d*v)/100) ; svg = (100x, -100y)
         A, B, C, D, E, F = a, -b, -c, d, e*100, -f*100
@@ -170,8 +183,8 @@ svg.append('''  <!-- An enemy not met yet: a shadowy blob with a question mark. 
     <circle class="cream" cx="4" cy="24" r="6"/>
   </sprite>
 ''')
-# The cionic organism has no body in the world yet, only its satellites: it is drawn here whole.
-svg.append('''  <!-- The cionic organism: a cold, pulsing cell with one eye, three feelers and the satellites it feeds on. -->
+# A kind with no template yet is drawn here whole.
+if not any('name="cionic organism"' in each for each in body): svg.append('''  <!-- The cionic organism: a cold, pulsing cell with one eye, three feelers and the satellites it feeds on. -->
   <sprite name="cionic organism" size="120 120" origin="60 60"><g transform="scale(0.86)">
     <g class="sky-d thick line"><path d="M-30 22Q-46 40-40 54M0 30Q2 46-6 56M28 22Q46 36 42 52"/></g>
     <g class="shaded-l"><path class="sky" d="M-40 6Q-46-34-6-42 36-46 42-8 46 26 4 32-36 36-40 6z"/></g>
