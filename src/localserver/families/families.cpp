@@ -20,6 +20,7 @@ void AddFamilies(World& world) {
     AddGuilds(world);
     AddGunman(world);
     AddItemUse(world);
+    AddMechanisms(world);
     AddMounts(world);
     AddProgress(world);
     AddRankings(world);

@@ -22,6 +22,7 @@ void AddFriends(World& world);
 void AddGuilds(World& world);
 void AddGunman(World& world);
 void AddItemUse(World& world);
+void AddMechanisms(World& world);
 void AddMounts(World& world);
 void AddPresence(World& world);
 void AddProgress(World& world);
