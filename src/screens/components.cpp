@@ -4,6 +4,8 @@
 #include "screens/bank/colorize_menu.h"
 #include "screens/chat/chat_handler.h"
 #include "screens/chat/debug_menu.h"
+#include "screens/emerald_shop/shout_menu.h"
+#include "screens/emerald_shop/wallet_menu.h"
 #include "screens/emeralds/donation_dates_menu.h"
 #include "screens/emeralds/emerald_vendor_buy_menu.h"
 #include "screens/emeralds/emerald_vendor_sell_menu.h"
@@ -30,6 +32,7 @@
 #include "screens/shop/upgrade_item_menu.h"
 #include "screens/skills/skill_box.h"
 #include "screens/skills/skills_menu.h"
+#include "screens/trade/trade_menu.h"
 #include "screens/trade/trade_request.h"
 #include "screens/vending/vendor.h"
 #include "screens/vending/vendor_buy_menu.h"
@@ -77,6 +80,11 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<BankMenu>();
     registry.Add<BargainBinMenu>();
     registry.Add<ColorizeMenu>();
+    registry.Add<TradeMenu>();
+    registry.Add<WalletMenu>();
+    registry.Add<ShoutMenu>();
+    registry.Add<RewardedEmeraldsMenu>();
+    registry.Add<EmeraldShopSign>();
 }
 
 }  // namespace vh

@@ -60,7 +60,7 @@ struct RuinScenario : testing::Test {
     RuinScenario() {
         Server.AddCharacter("Ada");
         Server.Grant("Ada", {.Level = 12, .Area = 3});
-        Ada = Server.EnterArea(Game, "Ada", 3, {21, 1.2f, 12});
+        Ada = Server.EnterArea(Game, "Ada", 3, {20.5f, 1.2f, 18});
     }
 
     bool InRuin() const {
@@ -82,7 +82,7 @@ struct RuinScenario : testing::Test {
 
 TEST_F(RuinScenario, PlatesGatesThePianoAndTheBridgeLeadToTheCortexDoor) {
     // Through the hollow's far gate.
-    (void)WalkTo(At("gate to the ruin") + Vec3(0, 0, -0.5f), 0.5f);
+    (void)WalkTo(At("gate to the ruin"), 0.3f);
     ASSERT_TRUE(Game.WaitUntil([&] { return InRuin(); }));
     Game.RunSeconds(1);
     EXPECT_LT(Distance(Ada->Position(), At("gate to the hollow")), 3.5f);
