@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/destroy_along_with.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/physics/contact.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/destroy_along_with.h"
 #include "core/stats/event_flags.h"
 #include "engine/audio/sound.h"
 #include "engine/scene/component.h"
@@ -12,6 +11,7 @@
 namespace vh {
 
 class BoxCollider;
+class DestroyedInformer;
 class WorldText;
 
 /// A pad that lifts a gate while enough of those it waits for stand on it, shows how many do, and lets the gate down

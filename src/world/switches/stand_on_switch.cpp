@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/destroy_along_with.h"
 #include "core/helpers/wall_ground_checker.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/contact.h"

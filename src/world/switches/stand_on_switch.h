@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/destroy_along_with.h"
 #include "engine/audio/sound.h"
 #include "engine/scene/component.h"
 
 namespace vh {
 
+class DestroyedInformer;
 /// A pressure plate: it sinks under whatever lands on it, and rises again a while after the last one has gone.
 /// Every client works it out for itself from the bodies that it moves.
 class StandOnSwitch final : public Component {
