@@ -57,19 +57,21 @@ TEST_F(PlayerHUDTest, DrawsThePlayerAndFollowsItsChanges) {
     EXPECT_EQ(Text("status/bars/xp/bar/text"), FormatUpTo(xp, 2) + "%");
     EXPECT_TRUE(Shows("emeralds")) << "from level 5";
     EXPECT_TRUE(Shows("items"));
-    EXPECT_FALSE(Shows("friends")) << "there is no friends window yet";
+    EXPECT_TRUE(Shows("friends"));
 
     Player->Level = 4;
     Player->ChangedEventDispatcher.Raise();
     EXPECT_FALSE(Shows("emeralds"));
 }
 
-TEST_F(PlayerHUDTest, OpensOnlyTheWindowsThatTheContentHas) {
+TEST_F(PlayerHUDTest, OpensItsWindowsBesideItselfUnderTheInterface) {
     HUD->CreateWalletMenu();
     HUD->CreateFriendMenu();
-    ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::Find("WalletMenu")); }));
-    EXPECT_EQ(Object::Find("WalletMenu")->Parent(), HUD->Parent());
-    EXPECT_FALSE(Object::Find("FriendMenu"));
+    HUD->CreateGuildFeaturesMenu();
+    for (const char* window : {"WalletMenu", "FriendMenu", "GuildFeaturesMenu"}) {
+        ASSERT_TRUE(Game.RunUntil([&] { return static_cast<bool>(Object::Find(window)); })) << window;
+        EXPECT_EQ(Object::Find(window)->Parent(), HUD->Parent()) << window;
+    }
 }
 
 TEST_F(PlayerHUDTest, ANewEncyclopediaEntryBlinksTheButtonAndLeavesItAtRest) {

@@ -19,6 +19,7 @@ void AddFamilies(World& world) {
     AddEquipment(world);
     AddFriends(world);
     AddGuilds(world);
+    AddGuildHub(world);
     AddGunman(world);
     AddItemUse(world);
     AddMechanisms(world);

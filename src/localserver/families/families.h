@@ -21,6 +21,7 @@ void AddEmeraldShop(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
 void AddGuilds(World& world);
+void AddGuildHub(World& world);
 void AddGunman(World& world);
 void AddItemUse(World& world);
 void AddMechanisms(World& world);

@@ -6,6 +6,7 @@
 #include "engine/render/image.h"
 #include "localserver/families/character_creation.h"
 #include "localserver/families/families.h"
+#include "localserver/records/guild.h"
 #include "localserver/services/account.h"
 #include "localserver/world/player.h"
 
@@ -17,45 +18,6 @@ using Permissions = StatConstants::GuildPermissions;
 constexpr std::size_t LongestGuildName = 24, LongestDescription = 480;
 /// Besides "/" and control characters, what a guild name may not hold next to a ".", as the client refuses it too.
 constexpr std::string_view FileNameForbidden = "\"<>|:*?\\";
-
-struct Guild : Record {
-    static constexpr std::string_view Table = "Guilds";
-
-    std::int64_t Permission(std::string_view member) const {
-        const Row* permissions = Data.Find<Row>("perms");
-        const double* level = permissions ? permissions->Find<double>(member) : nullptr;
-        return level ? Truncate<std::int64_t>(*level) : 0;
-    }
-    bool Allows(std::string_view member, Permissions level) const {
-        return Members.Has(member) && Permission(member) >= static_cast<std::int64_t>(level);
-    }
-    void SetPermission(std::string_view member, Permissions level) const {
-        Data.Map("perms").SetNumber(member, static_cast<double>(level));
-    }
-    int Leaders() const {
-        int leaders = 0;
-        for (const std::string& member : Members()) {
-            leaders += Permission(member) == static_cast<std::int64_t>(Permissions::Leader) ? 1 : 0;
-        }
-        return leaders;
-    }
-    ListAttribute Members{Data, "m"}, Pending{Data, "pending"};
-    Attribute<std::uint32_t> Expansions{Data, "expands"}, LevelRequirement{Data, "lvl", 1};
-    Attribute<std::string> Description{Data, "d"};
-    Attribute<bool> Sharing{Data, "share"};
-    Attribute<double> TotalContributions{Data, "tContr"}, TotalLevels{Data, "tLvls"};
-};
-
-/// A member's part of a guild, in the member's character row.
-struct GuildMember : Character {
-    Attribute<std::uint32_t> Contribution{Data, "guildC"};
-};
-
-/// The flag that a guild's leaders drew, as a PNG picture. Clients fetch it from the web API, never from the table.
-struct GuildFlagPicture : Record {
-    static constexpr std::string_view Table = "private/GuildFlags";
-    Attribute<Bytes> Png{Data, "png"};
-};
 
 /// The existing guild of this name in any letter case, or an empty text.
 std::string FindGuild(Store& rows, std::string_view name) {
@@ -177,6 +139,60 @@ void LeaveGuild(Player& player, const Message&) {
     guild.Data.Map("perms").Remove(player.Name);
     Recount(rows, guild);
     TellLeft(player.TheWorld, player.Name);
+}
+
+/// A member whom the player may act on: in the player's guild, and not the player.
+Guild ActingGuild(Player& player, const std::string& other, Permissions needed) {
+    auto guild = player.TheWorld.Rows.Get<Guild>(player.Sheet().Guild());
+    Require(guild.Exists() && guild.Allows(player.Name, needed), "the player's rank does not allow this");
+    Require(other != player.Name, "a player cannot do this to himself");
+    return guild;
+}
+
+void KickMember(Player& player, const Message& message) {
+    const std::string& name = message.GetString(0);
+    const auto guild = ActingGuild(player, name, Permissions::Lieutenant);
+    Require(guild.Members.Has(name), "there is no such member");
+    Require(guild.Permission(player.Name) >= guild.Permission(name), "a member may kick only those not above him");
+    Store& rows = player.TheWorld.Rows;
+    const auto member = rows.Get<GuildMember>(name);
+    member.Guild.Remove();
+    member.Contribution.Remove();
+    guild.Members.Remove(name);
+    guild.Data.Map("perms").Remove(name);
+    Recount(rows, guild);
+    TellLeft(player.TheWorld, name);
+}
+
+/// Takes a waiting player off the list, and with `admitted` into the guild.
+void AnswerWaiting(Player& player, const Message& message, bool admitted) {
+    const std::string& name = message.GetString(0);
+    const auto guild = ActingGuild(player, name, Permissions::Officer);
+    Require(guild.Pending.Has(name), "the player is not waiting to join");
+    guild.Pending.Remove(name);
+    if (!admitted) return;
+    Store& rows = player.TheWorld.Rows;
+    const auto member = rows.Get<GuildMember>(name);
+    // One who joined another guild meanwhile stays there.
+    if (!member.Exists() || !member.Guild().empty()) return;
+    const std::uint32_t expansions = std::min<std::uint32_t>(guild.Expansions(), StatConstants::GUILD_MAX_EXPANSIONS);
+    Require(guild.Members().size() < StatConstants::MAX_GUILD_MEMBERS + 5 * expansions, "the guild is full");
+    const std::string guildName = player.Sheet().Guild();
+    guild.Members.Add(name);
+    guild.SetPermission(name, Permissions::Member);
+    member.Guild.Set(guildName);
+    member.Contribution.Set(0);
+    Recount(rows, guild);
+    if (const Player* joined = player.TheWorld.Online.FindPlayer(name)) joined->ToAll("guildJoin", name, guildName);
+}
+
+void SetRank(Player& player, const Message& message) {
+    const std::string& name = message.GetString(0);
+    const std::uint8_t rank = message.GetByte(1);
+    const auto guild = ActingGuild(player, name, Permissions::Leader);
+    Require(guild.Members.Has(name), "there is no such member");
+    Require(rank <= static_cast<std::uint8_t>(Permissions::Leader), "there is no such rank");
+    guild.SetPermission(name, static_cast<Permissions>(rank));
 }
 
 WebReply Flag(Store& rows, const WebRequest& request) {
@@ -364,6 +380,10 @@ void AddGuilds(World& world) {
     world.On("editGuild", EditGuild);
     world.On("joinGuild", JoinGuild);
     world.On("leaveGuild", LeaveGuild);
+    world.On("guildKick", KickMember);
+    world.On("allowJoinGuild", [](Player& player, const Message& message) { AnswerWaiting(player, message, true); });
+    world.On("denyJoinGuild", [](Player& player, const Message& message) { AnswerWaiting(player, message, false); });
+    world.On("gPerm", SetRank);
     world.OnGet("/GuildFlag", [&world](const WebRequest& request) { return Flag(world.Rows, request); });
     world.Sample("guilds", WriteSampleGuilds);
 }
