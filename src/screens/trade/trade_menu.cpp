@@ -33,7 +33,9 @@ namespace vh {
 namespace {
 
 constexpr float ChatPadding = 15;
-constexpr Vec2 ItemInfoPosition{220, 3.7f};
+/// From the window's top-right corner: an offered item's details stand on the window's right end, where those of
+/// the inventory's items open too.
+constexpr Vec2 ItemInfoPosition{-530, 470};
 /// The inventory goes up into the corner, so that it and an item's details fit above the trade window.
 constexpr Vec2 TradeInventoryPosition{-334, 352};
 
