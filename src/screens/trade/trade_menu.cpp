@@ -133,7 +133,8 @@ void TradeMenu::OnStart() {
     if (const Ref<MainUI> ui = MainUI::TheMainUI()) {
         if (const Ref<Object> dialogue = ui->TheObject()->Child("NPCChatMenu")) dialogue->DestroyObject();
         const Ref<PlayerStatsEquips> local = PlayerStatsEquips::Player1();
-        InstantiateAsync(ui.Pointer(), ItemMenu_asset, Placement(ui->TheObject()), [local](const Ref<Object>& made) {
+        // The inventory serves this trade: one that closes before it is made gets none.
+        InstantiateAsync(this, ItemMenu_asset, Placement(ui->TheObject()), [local](const Ref<Object>& made) {
             if (!local) return;
             made->Require<ItemMenu>()->Init(local, ItemMenu::ItemMenuMode::TRADE);
             made->Require<UiRect>()->SetAnchoredPosition(TradeInventoryPosition);
