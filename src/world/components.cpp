@@ -31,6 +31,8 @@
 #include "world/objects/play_sound_effect_on_hit.h"
 #include "world/objects/poison_damage_region.h"
 #include "world/shared_objects/bargain_bin.h"
+#include "world/shared_objects/billboard.h"
+#include "world/shared_objects/donation_drone.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -88,6 +90,9 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<VorupediaMenu>();
     registry.Add<DonationScheduleSign>();
     registry.Add<BargainBin>();
+    registry.Add<Billboard>();
+    registry.Add<DonationDrone>();
+    registry.Add<DonationDroneLocation>();
 }
 
 }  // namespace vh

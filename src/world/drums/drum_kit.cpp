@@ -4,8 +4,11 @@
 
 #include "backend/message.h"
 #include "core/destroy_along_with.h"
+#include "core/helpers/wall_ground_checker.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "engine/render/rendering.h"
@@ -13,6 +16,7 @@
 #include "player/input/input_presser.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
+#include "world/climbing/climb_spot.h"
 
 namespace vh {
 namespace {
@@ -20,6 +24,17 @@ namespace {
 constexpr const char* KIT_PARAMETERS[] = {"hit bass drum", "hit right cymbol", "hit left cymbol", "hit left snare",
                                           "hit right snare"};
 constexpr const char* DRUMMER_PARAMETERS[] = {"hitting drum 1", "hitting drum 2"};
+
+/// The kit needs this much room beside a ladder on every side.
+constexpr float LadderRoom = 2;
+/// The two probes for ground stand this far to either side and in front of the player, and reach this far down.
+constexpr float ProbeOffset = 1.5f, ProbeDepth = 1.5f;
+constexpr float ExitRoom = 4;
+
+bool Refuse(std::string& failReason, const char* reason) {
+    failReason = reason;
+    return false;
+}
 
 }  // namespace
 
@@ -41,6 +56,41 @@ void DrumKit::AwaitKit(Ref<Animator> player) {
 
 void DrumKit::GiveUpWaiting(const Animator& player) {
     std::erase_if(*Awaited, [&](const Ref<Animator>& waiting) { return !waiting || waiting.Pointer() == &player; });
+}
+
+bool DrumKit::CanPlayDrumsAtLocation(std::string& failReason) {
+    failReason.clear();
+    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
+    const Ref<Animator> animator = player ? player->Get<Animator>() : nullptr;
+    if (!animator || !animator->IsInState("Standing")) {
+        return Refuse(failReason, "Must be standing in place to use drums.");
+    }
+    const Ref<Collider> body = player->Get<CapsuleCollider>();
+    const Ref<Collider> ground = WallGroundChecker::GetCurrentGround(body);
+    const Bounds bodyBounds = body ? body->WorldBounds() : Bounds{player->Position(), Vec3(0)};
+    for (const Ref<ClimbSpot>& spot : Object::FindAllOfType<ClimbSpot>()) {
+        const Ref<BoxCollider> box = spot->Box();
+        if (!box) continue;
+        Bounds room = box->WorldBounds();
+        room.Extents += Vec3(LadderRoom);
+        if (room.Intersects(bodyBounds)) return Refuse(failReason, "Cannot play drums here.  Too close to a ladder.");
+    }
+    const Vec3 at = player->Position();
+    // The probes start from the middle of the body: a player's position is at his feet, on the ground itself.
+    const Vec3 middle = bodyBounds.Center;
+    const auto probe = [&](float side) {
+        const Vec3 from = middle + Vec3(side, 0, -ProbeOffset);
+        return Physics::Linecast(from, from - Vec3(0, ProbeDepth, 0));
+    };
+    const std::optional<RayHit> left = probe(-ProbeOffset), right = probe(ProbeOffset);
+    if (!left || !right) return Refuse(failReason, "Must be in standing on large ground to use drums.");
+    if (!ground || left->Other != ground || right->Other != ground) {
+        return Refuse(failReason, "Cannot play drums here, object obstructing drums.");
+    }
+    for (const Ref<Object>& exit : Object::FindAllWithTag("Portal")) {
+        if (Distance(exit->Position(), at) < ExitRoom) return Refuse(failReason, "Cannot play drums near an exit.");
+    }
+    return true;
 }
 
 void DrumKit::Init(Ref<InputPresser> creator) {
