@@ -6,6 +6,8 @@
 #include "screens/canvas/drawing_region.h"
 #include "screens/chat/chat_handler.h"
 #include "screens/chat/debug_menu.h"
+#include "screens/emerald_shop/shout_menu.h"
+#include "screens/emerald_shop/wallet_menu.h"
 #include "screens/emeralds/donation_dates_menu.h"
 #include "screens/emeralds/emerald_vendor_buy_menu.h"
 #include "screens/emeralds/emerald_vendor_sell_menu.h"
@@ -32,6 +34,7 @@
 #include "screens/shop/upgrade_item_menu.h"
 #include "screens/skills/skill_box.h"
 #include "screens/skills/skills_menu.h"
+#include "screens/trade/trade_menu.h"
 #include "screens/trade/trade_request.h"
 #include "screens/vending/vendor.h"
 #include "screens/vending/vendor_buy_menu.h"
@@ -81,6 +84,11 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<ColorizeMenu>();
     registry.Add<DrawingRegion>();
     registry.Add<BillboardMenu>();
+    registry.Add<TradeMenu>();
+    registry.Add<WalletMenu>();
+    registry.Add<ShoutMenu>();
+    registry.Add<RewardedEmeraldsMenu>();
+    registry.Add<EmeraldShopSign>();
 }
 
 }  // namespace vh

@@ -8,6 +8,7 @@
 #include "screens/messages/friend_menu.h"
 #include "screens/messages/friend_slot_panel.h"
 #include "screens/messages/messages_menu.h"
+#include "screens/trade/trade_menu.h"
 #include "screens/trade/trade_request.h"
 #include "session/message_handler.h"
 #include "session/network_service.h"
@@ -95,6 +96,9 @@ TEST_F(Social, ARequestIsShownOnceAndNotAtAllToWhoeverIgnoresTradesOrIsTrading) 
     EXPECT_EQ(RequestsShown(AdaGame), 1u) << "One pop-up for one asker.";
     AdaGame.Click("Accept");
     EXPECT_THAT(answers("tradeReqAcc"), testing::ElementsAre(Message("tradeReqAcc", "Ada")));
+    ASSERT_TRUE(AdaGame.RunUntil([] { return static_cast<bool>(TradeMenu::Find()); })) << "Her trade window opens.";
+    TradeMenu::Find()->DestroyObject();
+    AdaGame.RunFrames(2);
 
     Preferences::Set(StoredSettings::IgnoreTrades, 1);
     ask();

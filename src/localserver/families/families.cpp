@@ -18,6 +18,7 @@ void AddFamilies(World& world) {
     AddDrums(world);
     AddEnemies(world);
     AddEmeralds(world);
+    AddEmeraldShop(world);
     AddEquipment(world);
     AddFriends(world);
     AddGuilds(world);

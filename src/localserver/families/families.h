@@ -20,6 +20,7 @@ void AddDrops(World& world);
 void AddDrums(World& world);
 void AddEnemies(World& world);
 void AddEmeralds(World& world);
+void AddEmeraldShop(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
 void AddGuilds(World& world);

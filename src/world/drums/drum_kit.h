@@ -26,6 +26,8 @@ public:
     /// `GiveUpWaiting` when it cannot be made.
     static void AwaitKit(Ref<Animator> player);
     static void GiveUpWaiting(const Animator& player);
+    /// Whether the local player may set up a kit where he stands; if not, `failReason` says why.
+    static bool CanPlayDrumsAtLocation(std::string& failReason);
 
     /// Whether the local player may set up drums where he stands; if not, `failReason` says why.
     static bool CanPlayDrumsAtLocation(std::string& failReason);
