@@ -33,6 +33,7 @@
 #include "world/shared_objects/bargain_bin.h"
 #include "world/shared_objects/billboard.h"
 #include "world/shared_objects/donation_drone.h"
+#include "world/shared_objects/emerald_vendor.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -93,6 +94,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<Billboard>();
     registry.Add<DonationDrone>();
     registry.Add<DonationDroneLocation>();
+    registry.Add<EmeraldVendor>();
 }
 
 }  // namespace vh

@@ -88,5 +88,23 @@ TEST_F(ServerSharedObjects, TheDroneGivesItsGiftsAndTellsANewcomerHowFarItFlew) 
     EXPECT_TRUE(server.ReadRow("DonationItems", "gift 1").IsEmpty()) << "Given away.";
 }
 
+TEST_F(ServerSharedObjects, OnlyAnOwnerOfAKitDrumsAndTheRoomAndNewcomersSeeIt) {
+    server.WriteRow("WalletUsers", "Ada", {{"items", "drum kit"}});
+    BareClient ada(server, "Ada");
+    BareClient bob(server, "Bob");
+    bob.Send("playDrums");
+    EXPECT_THAT(ada.Take("playDrums"), IsEmpty()) << "Bob has no kit.";
+    ada.Send("playDrums");
+    ada.Send("playDrums");
+    EXPECT_THAT(bob.Take("playDrums"), ElementsAre(Message("playDrums", "Ada")));
+
+    server.AddCharacter("Cyd");
+    BareClient cyd(server, "Cyd");
+    EXPECT_THAT(cyd.Take("playDrums"), ElementsAre(Message("playDrums", "Ada")));
+    ada.Send("stopDrums");
+    ada.Send("stopDrums");
+    EXPECT_THAT(cyd.Take("stopDrums"), ElementsAre(Message("stopDrums", "Ada")));
+}
+
 }  // namespace
 }  // namespace vh::test

@@ -1,6 +1,7 @@
 #include "backend/message.h"
 #include "core/main.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/world_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -20,6 +21,7 @@
 #include "world/shared_objects/bargain_bin.h"
 #include "world/shared_objects/billboard.h"
 #include "world/shared_objects/donation_drone.h"
+#include "world/shared_objects/emerald_vendor.h"
 
 namespace vh::test {
 namespace {
@@ -30,6 +32,7 @@ struct SharedObjects : testing::Test {
     SharedObjects() {
         for (const char* name : {"Ada", "Bob"}) Server.AddCharacter(name);
         Server.Grant("Ada", {.Level = 3, .Emeralds = 30});
+        Server.WriteRow("WalletUsers", "Ada", {{"items", "drum kit"}});
         AdaGame.MakeCurrent();
         Server.EnterVillage(AdaGame, "Ada", {7.4f, 2, 5.6f});
         BobGame.MakeCurrent();
@@ -228,6 +231,35 @@ TEST_F(SharedObjects, AdaDrumsWhereThereIsRoomAndStopsWhenHurt) {
         game->MakeCurrent();
         ASSERT_TRUE(game->WaitUntil([] { return !Object::FindOfType<DrumKit>(); })) << "A hurt drummer stops.";
     }
+}
+
+TEST_F(SharedObjects, TheEmeraldMarketSignShowsTheLowestPriceAndBouncesAtEachSale) {
+    const auto shown = [] { return Object::FindOfType<EmeraldVendor>()->LowestCost_txt->Text(); };
+    for (TestGame* game : {&AdaGame, &BobGame}) {
+        game->MakeCurrent();
+        ASSERT_TRUE(game->WaitUntil([&] { return shown() == "450"; })) << shown();
+    }
+    BobGame.MakeCurrent();
+    PlayerStatsEquips::Player1()->SetPosition({-10, 2, 7});
+    HeardSounds heard;
+    AdaGame.MakeCurrent();
+    NetworkService::PrimaryService()->Send("vendEm", std::uint16_t{3}, 100u);
+    for (TestGame* game : {&AdaGame, &BobGame}) {
+        game->MakeCurrent();
+        ASSERT_TRUE(game->WaitUntil([&] { return shown() == "100"; })) << "Cheaper emeralds are on sale.";
+    }
+    EXPECT_EQ(heard.Count("emeralds added"), 1);
+    EXPECT_NE(Object::FindOfType<EmeraldVendor>()->Scale(), Vec3(1)) << "It bounces.";
+    BobGame.RunSeconds(0.6);
+    EXPECT_LT(Distance(Object::FindOfType<EmeraldVendor>()->Scale(), Vec3(1)), 0.01f) << "It has settled.";
+    Shoot(BobGame, "emerald_sign");
+
+    Server.Run([](server::World& world) {
+        for (const std::string& lot : world.Rows.Keys("VendedEmeralds")) world.Rows.Delete("VendedEmeralds", lot);
+    });
+    Server.SendToRoom(1, Message("emVendChange", false));
+    ASSERT_TRUE(BobGame.WaitUntil([&] { return shown() == "-------"; }));
+    EXPECT_EQ(heard.Count("emeralds sold"), 1);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
-// Drum kits: a player asks to set one up where he stands and to take it down again; the room sees both, and a
-// newcomer sees who drums. The client has already found the place fit, so the room only keeps the list.
+// Drum kits: a player who bought one in the emerald shop asks to set it up where he stands and to take it down again;
+// the room sees both, and a newcomer sees who drums. The client has already found the place fit.
 #include <set>
 
 #include "localserver/families/families.h"
+#include "localserver/records/wallet.h"
 #include "localserver/world/player.h"
 
 namespace vh::server {
 namespace {
+
+constexpr const char* KitItem = "drum kit";
 
 /// A room's `State`: who drums there.
 struct Drummers {
@@ -14,6 +17,7 @@ struct Drummers {
 };
 
 void StartDrumming(Player& player, const Message&) {
+    Require(player.Own<WalletRecord>().Items.Has(KitItem), "that player has no drum kit");
     Require(player.Sheet().IsAlive(), "the dead play no drums");
     Drummers& drummers = player.CurrentRoom().State<Drummers>();
     Require(!drummers.Names.contains(player.Name), "that player drums already");

@@ -29,9 +29,6 @@ public:
     /// Whether the local player may set up a kit where he stands; if not, `failReason` says why.
     static bool CanPlayDrumsAtLocation(std::string& failReason);
 
-    /// Whether the local player may set up drums where he stands; if not, `failReason` says why.
-    static bool CanPlayDrumsAtLocation(std::string& failReason);
-
     /// Binds a new kit to its drummer, right after it is made.
     void Init(Ref<InputPresser> creator);
 
