@@ -15,6 +15,7 @@
 #include "screens/emeralds/hall_of_fame_donation_menu.h"
 #include "screens/guild/create_guild_menu.h"
 #include "screens/guild/guild_member_menu.h"
+#include "screens/guild/guild_permissions_menu.h"
 #include "screens/guild/guilds_menu.h"
 #include "screens/items/color_picker.h"
 #include "screens/items/item_colorizer.h"
@@ -65,6 +66,7 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<GuildsMenu>();
     registry.Add<CreateGuildMenu>();
     registry.Add<GuildMemberMenu>();
+    registry.Add<GuildPermissionsMenu>();
     registry.Add<SkillsMenu>();
     registry.Add<SkillBox>();
     registry.Add<Vendor>();

@@ -1,3 +1,4 @@
+#include "backend/client.h"
 #include "core/main.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -100,6 +101,15 @@ TEST_F(EmeraldShopScenario, AShoutIsWrittenInTheShopAndHeardEverywhere) {
     ASSERT_TRUE(Game.WaitUntil([&] { return !Object::FindOfType<ShoutMenu>() && Game.SeesText("Ada: " + heard); }));
     Game.Screenshot(BuildFolder() / "emerald_shout_heard.png");
     EXPECT_EQ(Emeralds(), 200 - Price("shout"));
+}
+
+TEST_F(EmeraldShopScenario, TheWalletIsReadAgainAfterABoothIsBoughtThoughTheShopHasClosed) {
+    const Ref<WalletMenu> shop = OpenShop();
+    Game.Click(*shop->PortalBooth_btn->TheObject());
+    ClosedAfterPurchase();
+    const Ref<Client> client = NetworkService::PrimaryService()->TheClient();
+    EXPECT_FALSE(client->Wallet.Has("portal booth"));
+    ASSERT_TRUE(Game.WaitUntil([&] { return client->Wallet.Has("portal booth"); })) << "so the booth lets Ada through";
 }
 
 TEST_F(EmeraldShopScenario, TheSignByTheGemTraderOpensTheShop) {

@@ -132,6 +132,57 @@ TEST_F(TradeScenario, BothOffersAreSeenOnBothSidesAndTheSecondAcceptanceMakesThe
     EXPECT_EQ(Server.ReadRow("WalletUsers", "Bob").Number("emeralds"), 1);
 }
 
+TEST_F(TradeScenario, AnOfferThatArrivesAfterAnAcceptanceIsShownAndTestedAgain) {
+    OpenTrade();
+    AdaGame.MakeCurrent();
+    const Ref<TradeMenu> adaTrade = TradeMenu::Find();
+    AdaGame.Click(*adaTrade->TradeAccept_btn->TheObject());
+    BobGame.MakeCurrent();
+    const Ref<TradeMenu> bobTrade = TradeMenu::Find();
+    ASSERT_TRUE(BobGame.WaitUntil([&] { return bobTrade->IsLocked(); }));
+    ASSERT_TRUE(bobTrade->TradeAccept_btn->IsInteractable());
+
+    // Ada's change crossed her acceptance on its way: Bob must see what he would confirm. Seven kinds of apple do
+    // not fit in an inventory of three, so he may not.
+    Bob->MaxItemTypes = 3;
+    std::string types, counts;
+    for (int kind = 0; kind < 7; ++kind) {
+        types += fmt::format("{}apple_c{:02}", kind ? "," : "", kind + 10);
+        counts += kind ? ",3" : "3";
+    }
+    Server.SendTo("Bob", Message("myTState", 40u, 0u, types, counts, "Ada"));
+    const Ref<Object> firstSlot = bobTrade->TheirItemsContainer->Child("UI Item Box (1)");
+    ASSERT_TRUE(BobGame.WaitUntil([&] { return bobTrade->TheirCoins() == 40; }));
+    BobGame.RunFrames(2);
+    EXPECT_TRUE(firstSlot->Child("item")->IsActiveSelf()) << "shown although locked";
+    EXPECT_TRUE(BobGame.SeesText("40"));
+    EXPECT_FALSE(bobTrade->TradeAccept_btn->IsInteractable()) << "tested again";
+
+    const TradeMenu::Offer shown = bobTrade->TheirItems();
+    for (const Message& malformed :
+         {Message("myTState", 1u, 0u, "apple,pear", "1", "Ada"), Message("myTState", "many", 0u, "apple", "1", "Ada"),
+          Message("myTState", 1u, 0u, "apple", "-1", "Ada"), Message("myTState", 1u)}) {
+        Server.SendTo("Bob", malformed);
+    }
+    Server.SendTo("Bob", Message("tMsg", "still here", "Ada"));
+    ASSERT_TRUE(BobGame.WaitUntil([&] { return BobGame.SeesText("Ada: still here"); }));
+    EXPECT_EQ(bobTrade->TheirCoins(), 40u) << "A malformed offer changes nothing.";
+    EXPECT_EQ(bobTrade->TheirItems().size(), shown.size());
+}
+
+TEST_F(TradeScenario, AChatLineThatTheConnectionWouldRefuseStaysUnsaid) {
+    OpenTrade();
+    AdaGame.MakeCurrent();
+    AdaGame.TypeInto("chat line", "meet at the <EOF> well");
+    AdaGame.Tap(Control::Enter);
+    AdaGame.TypeInto("chat line", "meet at the well");
+    AdaGame.Tap(Control::Enter);
+    BobGame.MakeCurrent();
+    ASSERT_TRUE(BobGame.WaitUntil([&] { return BobGame.SeesText("Ada: meet at the well"); }));
+    EXPECT_EQ(TradeMenu::Find()->ChatLog(), "Ada: meet at the well");
+    EXPECT_THAT(Server.Received("tMsg", "Ada"), testing::SizeIs(1));
+}
+
 TEST_F(TradeScenario, ADeclineClosesBothWindows) {
     OpenTrade();
     BobGame.MakeCurrent();
