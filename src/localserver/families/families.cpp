@@ -22,8 +22,10 @@ void AddFamilies(World& world) {
     AddEquipment(world);
     AddFriends(world);
     AddGuilds(world);
+    AddGuildHub(world);
     AddGunman(world);
     AddItemUse(world);
+    AddMechanisms(world);
     AddMounts(world);
     AddProgress(world);
     AddRankings(world);
