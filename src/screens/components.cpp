@@ -2,6 +2,8 @@
 #include "screens/bank/bank_menu.h"
 #include "screens/bank/bargain_bin_menu.h"
 #include "screens/bank/colorize_menu.h"
+#include "screens/canvas/billboard_menu.h"
+#include "screens/canvas/drawing_region.h"
 #include "screens/chat/chat_handler.h"
 #include "screens/chat/debug_menu.h"
 #include "screens/emerald_shop/shout_menu.h"
@@ -12,6 +14,10 @@
 #include "screens/emeralds/fame_menu.h"
 #include "screens/emeralds/hall_of_fame_donation_menu.h"
 #include "screens/guild/create_guild_menu.h"
+#include "screens/guild/guild_announcements.h"
+#include "screens/guild/guild_features_members_page.h"
+#include "screens/guild/guild_features_menu.h"
+#include "screens/guild/guild_group_chat_menu.h"
 #include "screens/guild/guild_member_menu.h"
 #include "screens/guild/guild_permissions_menu.h"
 #include "screens/guild/guilds_menu.h"
@@ -65,6 +71,12 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<CreateGuildMenu>();
     registry.Add<GuildMemberMenu>();
     registry.Add<GuildPermissionsMenu>();
+    registry.Add<GuildFeaturesMenu>();
+    registry.Add<GuildFeaturesAnnouncementsPage>();
+    registry.Add<CreateAnnouncementMenu>();
+    registry.Add<GuildFeaturesMembersPage>();
+    registry.Add<GuildGroupChatMenu>();
+    registry.Add<GuildChatAlertBubble>();
     registry.Add<SkillsMenu>();
     registry.Add<SkillBox>();
     registry.Add<Vendor>();
@@ -82,6 +94,8 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<BankMenu>();
     registry.Add<BargainBinMenu>();
     registry.Add<ColorizeMenu>();
+    registry.Add<DrawingRegion>();
+    registry.Add<BillboardMenu>();
     registry.Add<TradeMenu>();
     registry.Add<WalletMenu>();
     registry.Add<ShoutMenu>();

@@ -64,12 +64,14 @@ TEST_F(PlayerHUDTest, DrawsThePlayerAndFollowsItsChanges) {
     EXPECT_FALSE(Shows("emeralds"));
 }
 
-TEST_F(PlayerHUDTest, OpensOnlyTheWindowsThatTheContentHas) {
+TEST_F(PlayerHUDTest, OpensItsWindowsBesideItselfUnderTheInterface) {
     HUD->CreateWalletMenu();
+    HUD->CreateFriendMenu();
     HUD->CreateGuildFeaturesMenu();
-    ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::Find("WalletMenu")); }));
-    EXPECT_EQ(Object::Find("WalletMenu")->Parent(), HUD->Parent());
-    EXPECT_FALSE(Object::Find("GuildFeaturesMenu")) << "The content has no guild hub yet.";
+    for (const char* window : {"WalletMenu", "FriendMenu", "GuildFeaturesMenu"}) {
+        ASSERT_TRUE(Game.RunUntil([&] { return static_cast<bool>(Object::Find(window)); })) << window;
+        EXPECT_EQ(Object::Find(window)->Parent(), HUD->Parent()) << window;
+    }
 }
 
 TEST_F(PlayerHUDTest, ANewEncyclopediaEntryBlinksTheButtonAndLeavesItAtRest) {

@@ -47,7 +47,7 @@ void StoreNames(DatabaseObject& guild, std::string_view attribute, const std::ve
 }
 
 void Send(const auto&... values) {
-    if (const Ref<NetworkService> service = NetworkService::PrimaryService()) service->Send(values...);
+    if (NetworkService::IsPrimaryConnected()) NetworkService::PrimaryService()->Send(values...);
 }
 
 Ref<Client> TheClient() {
