@@ -33,7 +33,11 @@
 #include "world/interaction/npc_animator_controller.h"
 #include "world/interaction/story_flag_objects.h"
 #include "world/mechanisms/colossal_battery.h"
+#include "world/mechanisms/doors.h"
+#include "world/mechanisms/expanding_bridge.h"
 #include "world/mechanisms/garbage_dump_gate.h"
+#include "world/mechanisms/lower_when_killed.h"
+#include "world/mechanisms/piano_key_door.h"
 #include "world/missions/mission_panel.h"
 #include "world/objects/damage_on_contact.h"
 #include "world/objects/damageable_object.h"
@@ -53,6 +57,11 @@
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
 #include "world/sound/sound_trigger.h"
+#include "world/switches/gate_open_pad.h"
+#include "world/switches/play_music_note_on_stand_on.h"
+#include "world/switches/presence_recorders.h"
+#include "world/switches/stand_on_switch.h"
+#include "world/switches/switch_listeners.h"
 
 namespace vh {
 
@@ -75,6 +84,24 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<FreezableObject>();
     registry.Add<ColossalBattery>();
     registry.Add<GarbageDumpGate>();
+    // Plates, switches and the mechanisms of areas.
+    registry.Add<ExpandingBridge>();
+    registry.Add<FacilityBossDoor>();
+    registry.Add<GateOpenPad>();
+    registry.Add<GateTimedOpen>();
+    registry.Add<IceGyroid>();
+    registry.Add<LabDoor>();
+    registry.Add<LowerWhenKilled>();
+    registry.Add<ObjectsInMeTriggerRecorder>();
+    registry.Add<ObjectsOnMeRecorder>();
+    registry.Add<PianoKeyDoor>();
+    registry.Add<PlayMusicNoteOnStandOn>();
+    registry.Add<RaisingSwitchWall>();
+    registry.Add<SingingLogHeadTree>();
+    registry.Add<StandOnSwitch>();
+    registry.Add<SwitchClockTimer>();
+    registry.Add<SwitchSpawner>();
+    registry.Add<WoodMusicalPlatform>();
     registry.Add<Interaction>();
     registry.Add<IntroMenu>();
     registry.Add<ItemDrop>();

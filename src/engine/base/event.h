@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,6 +39,13 @@ public:
     }
     void Clear() {
         EndWhere([](const Subscriber&) { return true; });
+    }
+    /// Whether a raise now would call anyone, so that a caller can skip work that only subscribers need.
+    bool HasSubscribers() const {
+        if (!List) return false;
+        const auto live = [](const Subscriber& s) { return static_cast<bool>(s.Holder); };
+        return std::any_of(List->All.begin(), List->All.end(), live) ||
+               std::any_of(List->Added.begin(), List->Added.end(), live);
     }
 
     void Raise(const Args&... args) const {

@@ -395,6 +395,11 @@ void PoisonEnemy(Room& room, const std::string& enemy, std::uint32_t amount, con
     Hurt(room, enemy, amount - foe->Stats->PoisonResistance, DamageType::POISON, false, false, dealer);
 }
 
+void SpawnFromPoint(World& world, Room& room, std::size_t index) {
+    const std::vector<PlacedComponent> points = Content::Find(room.Area, "EnemySpawnPoint");
+    if (index < points.size()) Spawn(world, room, points[index], index);
+}
+
 bool IsLivingEnemy(Room& room, std::string_view name) { return room.State<Foes>().Find(name) != nullptr; }
 
 void AddEnemies(World& world) {

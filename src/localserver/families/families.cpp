@@ -22,6 +22,7 @@ void AddFamilies(World& world) {
     AddGuildHub(world);
     AddGunman(world);
     AddItemUse(world);
+    AddMechanisms(world);
     AddMounts(world);
     AddProgress(world);
     AddRankings(world);

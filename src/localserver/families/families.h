@@ -24,6 +24,7 @@ void AddGuilds(World& world);
 void AddGuildHub(World& world);
 void AddGunman(World& world);
 void AddItemUse(World& world);
+void AddMechanisms(World& world);
 void AddMounts(World& world);
 void AddPresence(World& world);
 void AddProgress(World& world);
