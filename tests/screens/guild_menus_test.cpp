@@ -276,7 +276,9 @@ TEST_F(GuildWindows, AChiefEditsTheRulesAndAnyoneElseOnlyReadsThem) {
 // Ada in "Oak" with Lia, a lieutenant, and Mo; Pip waits to join. Her rank changes in the guild row that the windows
 // share, and each card shows only the buttons that the rank may use.
 TEST_F(GuildWindows, EachRankSeesOnTheMemberCardOnlyTheButtonsItMayUseAndTheyWork) {
-    AddGuild("Oak", {{"m", "Ada,Lia,Mo"}, {"pending", "Pip"}, {"perms", Permissions({{"Ada", 0}, {"Lia", 3}})}});
+    // Zed, its leader, is away and never listed; the hall of fame names him.
+    AddGuild("Oak",
+             {{"m", "Ada,Lia,Mo"}, {"pending", "Pip"}, {"perms", Permissions({{"Zed", 4}, {"Ada", 0}, {"Lia", 3}})}});
     Server.WriteRow("PlayerObjects", "Ada", {{"guild", "Oak"}});
     AddMember("Lia", "Oak", 14, 2500);
     AddMember("Mo", "Oak", 3, 0);
@@ -367,7 +369,7 @@ TEST_F(GuildWindows, EachRankSeesOnTheMemberCardOnlyTheButtonsItMayUseAndTheyWor
 // The flag editor starts from the guild's present flag, paints over it and sends the picture, which every window that
 // shows the guild then shows.
 TEST_F(GuildWindows, AChiefPaintsTheFlagOverThePresentOneAndTheRoomKeepsIt) {
-    AddGuild("Tidewatchers", {{"m", "Ada"}, {"perms", Permissions({{"Ada", 2}})}});
+    AddGuild("Tidewatchers", {{"m", "Ada"}, {"perms", Permissions({{"Zed", 4}, {"Ada", 2}})}});
     Server.WriteRow("PlayerObjects", "Ada", {{"guild", "Tidewatchers"}});
     Server.Run([](server::World& world) {
         Image striped(135, 90, Pixel::From(Color(0.2f, 0.3f, 0.6f, 1)));
