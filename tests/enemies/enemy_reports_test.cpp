@@ -488,6 +488,25 @@ TEST_F(EnemyReports, TheCionicOrganismSpeaksItsLinesInTurnAndHushesTheWorldUntil
     EXPECT_FLOAT_EQ(source->Volume(), 1) << "Dying in the middle of a line gives the world its sound back.";
 }
 
+TEST_F(EnemyReports, ATurretPortalWhoseOrganismDiesThrowsAwayTheShotItWasLoadingAndCloses) {
+    // The organism falls a few frames after the portal opened, or the portal closes, while a shot is on its way.
+    for (int frames = 0; frames < 4; ++frames) {
+        SCOPED_TRACE(frames);
+        const Ref<Object> organism = Enemy("Cionic Organism", fmt::format("organism{}", frames), {0, 0, 40});
+        const Ref<InputPresser> presser = organism->Get<InputPresser>();
+        presser->SetEnabled(false);
+        presser->Special2ChangedDispatcher.Raise(true);
+        ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::Find("Cionic Portal Turret(Clone)")); }));
+        Game.RunFrames(frames);
+        organism->DestroyObject();
+        if (frames % 2 == 1) Object::Find("Cionic Portal Turret(Clone)")->DestroyObject();
+        Game.RunSeconds(1.2);
+        EXPECT_FALSE(Object::Find("Cionic Portal Turret(Clone)")) << "It closes with its organism.";
+        for (const Ref<EnemyProjectile>& shot : Object::FindAllOfType<EnemyProjectile>()) shot->DestroyObject();
+        Game.RunFrames();
+    }
+}
+
 TEST_F(EnemyReports, ShrapnelBurstsOutOfTheNamedEnemyOfTheTagForAPlayerWhoIsHere) {
     Local->Add<PlayerOtherData>();
     Local->Add<PlayerSpecialSkills>();

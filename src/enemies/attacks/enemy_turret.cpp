@@ -24,8 +24,13 @@ Routine EnemyTurret::Shoot() {
         // The shot belongs to the scene, so that one that arrives after the turret is gone can be thrown away.
         const Ref<EnemyTurret> self = this;
         InstantiateAsync(Projectile, Placement(Position())).Then(TheRun(), [self](const Ref<Object>& shot) {
-            if (!self || !self->Creator) return shot->DestroyObject();
-            shot->Require<EnemyProjectile>()->Init(self->Creator->Get<EnemyInfo>(), self->ProjectileKnocksDown);
+            const Ref<EnemyInfo> maker = self && self->Creator ? self->Creator->Get<EnemyInfo>() : nullptr;
+            if (!maker) {
+                // Switched off first, so that it never starts unarmed before it goes.
+                shot->SetActive(false);
+                return shot->DestroyObject();
+            }
+            shot->Require<EnemyProjectile>()->Init(maker, self->ProjectileKnocksDown);
             if (const Ref<RigidBody> body = shot->Get<RigidBody>())
                 body->SetVelocity(self->Forward() * self->ShootVelocity);
         });
