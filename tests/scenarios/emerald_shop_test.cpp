@@ -73,6 +73,25 @@ TEST_F(EmeraldShopScenario, PurchasesAreChargedAndWhatIsOwnedCannotBeBoughtAgain
     EXPECT_TRUE(Object::FindOfType<WalletMenu>()) << "A refusal leaves the shop open.";
 }
 
+TEST_F(EmeraldShopScenario, ThePriceOfTheWholeBalanceIsPaidAndAFullInventoryTakesNoColorizer) {
+    Server.WriteRow("WalletItems", "drum kit", {{"emeralds", 200.0}});
+    Ref<WalletMenu> shop = OpenShop();
+    Ada->MaxItemTypes = static_cast<std::uint8_t>(Ada->Items().size());
+    Game.Click(*shop->Colorize_txt->Parent()->Child("buy"));
+    Game.RunSeconds(0.5);
+    EXPECT_TRUE(Object::FindOfType<WalletMenu>()) << "refused before the price is looked at";
+    EXPECT_FALSE(Game.SeesText("You do not have enough emeralds."));
+    EXPECT_EQ(Ada->NumItems("colorizer"), 0u);
+
+    Game.Click(*shop->DrumKit_btn->TheObject());
+    ClosedAfterPurchase();
+    ASSERT_TRUE(Game.WaitUntil([&] { return Emeralds() == 0; }));
+    shop = OpenShop();
+    EXPECT_FALSE(shop->DrumKit_btn->TheObject()->IsActiveSelf());
+    EXPECT_TRUE(shop->DrumKitUse_btn->TheObject()->IsActiveSelf()) << "Ada may play her drums now.";
+    EXPECT_TRUE(Server.Received("pvColorizer").empty());
+}
+
 TEST_F(EmeraldShopScenario, AShoutIsWrittenInTheShopAndHeardEverywhere) {
     BareClient bob(Server, "Bob", 2);
     const Ref<WalletMenu> shop = OpenShop();

@@ -158,6 +158,13 @@ TEST_F(TradeScenario, AnOfferThatArrivesAfterAnAcceptanceIsShownAndTestedAgain) 
     EXPECT_TRUE(BobGame.SeesText("40"));
     EXPECT_FALSE(bobTrade->TradeAccept_btn->IsInteractable()) << "tested again";
 
+    // What is on offer can be looked at closely.
+    BobGame.Click(*firstSlot);
+    ASSERT_TRUE(BobGame.RunUntil([&] { return bobTrade->TheItemInfoMenu && bobTrade->TheItemInfoMenu->HasStarted(); }));
+    BobGame.RunSeconds(0.6);
+    EXPECT_EQ(bobTrade->TheItemInfoMenu->ItemToDisplay(), "apple_c10");
+    BobGame.Screenshot(BuildFolder() / "trade_details.png");
+
     const TradeMenu::Offer shown = bobTrade->TheirItems();
     for (const Message& malformed :
          {Message("myTState", 1u, 0u, "apple,pear", "1", "Ada"), Message("myTState", "many", 0u, "apple", "1", "Ada"),

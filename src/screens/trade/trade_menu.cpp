@@ -33,7 +33,9 @@ namespace vh {
 namespace {
 
 constexpr float ChatPadding = 15;
-constexpr Vec2 ItemInfoPosition{220, 3.7f};
+/// From the window's top-right corner: an offered item's details stand on the window's right end, where those of
+/// the inventory's items open too.
+constexpr Vec2 ItemInfoPosition{-530, 470};
 /// The inventory goes up into the corner, so that it and an item's details fit above the trade window.
 constexpr Vec2 TradeInventoryPosition{-334, 352};
 
@@ -131,7 +133,8 @@ void TradeMenu::OnStart() {
     if (const Ref<MainUI> ui = MainUI::TheMainUI()) {
         if (const Ref<Object> dialogue = ui->TheObject()->Child("NPCChatMenu")) dialogue->DestroyObject();
         const Ref<PlayerStatsEquips> local = PlayerStatsEquips::Player1();
-        InstantiateAsync(ui.Pointer(), ItemMenu_asset, Placement(ui->TheObject()), [local](const Ref<Object>& made) {
+        // The inventory serves this trade: one that closes before it is made gets none.
+        InstantiateAsync(this, ItemMenu_asset, Placement(ui->TheObject()), [local](const Ref<Object>& made) {
             if (!local) return;
             made->Require<ItemMenu>()->Init(local, ItemMenu::ItemMenuMode::TRADE);
             made->Require<UiRect>()->SetAnchoredPosition(TradeInventoryPosition);

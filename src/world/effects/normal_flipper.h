@@ -18,6 +18,7 @@ public:
 
     void Describe(Members& members) override;
 
+    float FlipScaleZ() const { return currentScaleZ; }
     /// +1 or -1; a change writes the sign to every renderer's block.
     void SetFlipScaleZ(float sign);
     /// +1 where the renderer has no block.

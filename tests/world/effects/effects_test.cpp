@@ -58,7 +58,7 @@ TEST_F(Effects, AFigureSeenFromBehindFlipsItsNormalsAndKeepsItsHue) {
                                     {-90.0f, 1.0f}}) {
         figure->SetAngles({0, yaw, 0});
         Game.RunFrames(1);
-        EXPECT_EQ(flipper->currentScaleZ, flip) << yaw;
+        EXPECT_EQ(flipper->FlipScaleZ(), flip) << yaw;
         EXPECT_EQ(flipper->FlipOf(*shirt), flip) << yaw;
         EXPECT_EQ(flipper->FlipOf(*shadow), 1) << "Excluded.";
         EXPECT_FLOAT_EQ(shirt->Hue, 0.3f) << "The item's hue survives a turn.";

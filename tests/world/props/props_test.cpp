@@ -1,4 +1,5 @@
 #include "core/shaker.h"
+#include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/rendering.h"
@@ -225,6 +226,26 @@ TEST_F(Props, ATongueRunsOnceAtATimeAndCarriesWhoeverStandsOnIt) {
     EXPECT_FALSE(tongue->IsActiveSelf());
     EXPECT_NEAR(tiki->Child("head")->LocalPosition().y, 1, 1e-3f);
     EXPECT_GT(rider->Position().z, -0.3f);
+}
+
+TEST_F(Props, AMowerSpewsGrassExactlyWhileItsMotorRuns) {
+    const auto mower = Game.Make(R"(<Object name="mower"><SpriteRenderer Sprite="crate"/><BoxCollider IsTrigger="true"/>
+        <AudioSource PlayAtOnce="false"/><LawnMower LawnMower_sound="mower motor"/>
+        <Object name="grass"><ParticleSystem Loop="true" Rate="30" EmissionEnabled="false"/></Object></Object>)");
+    Game.RunFrames(2);
+    const auto grass = mower->FindInChildren<ParticleSystem>();
+    const auto motor = mower->Get<AudioSource>();
+    const auto bullet = Weapon("Bullet(Clone)");
+    Swing(bullet, mower->Position());
+    EXPECT_FALSE(motor->IsPlaying()) << "A bullet does not start it.";
+    const auto sword = Weapon("weapon1");
+    Swing(sword, mower->Position());
+    ASSERT_TRUE(motor->IsPlaying());
+    EXPECT_TRUE(grass->EmissionEnabled);
+    EXPECT_TRUE(mower->Get<Shaker>());
+    ASSERT_TRUE(Game.RunUntil([&] { return !motor->IsPlaying(); }, 5));
+    Game.RunSteps(1);
+    EXPECT_FALSE(grass->EmissionEnabled);
 }
 
 TEST_F(Props, ACameraShakeRocksEveryWobblingProp) {
