@@ -2,6 +2,8 @@
 #include "screens/bank/bank_menu.h"
 #include "screens/bank/bargain_bin_menu.h"
 #include "screens/bank/colorize_menu.h"
+#include "screens/canvas/billboard_menu.h"
+#include "screens/canvas/drawing_region.h"
 #include "screens/chat/chat_handler.h"
 #include "screens/chat/debug_menu.h"
 #include "screens/emerald_shop/shout_menu.h"
@@ -92,6 +94,8 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<BankMenu>();
     registry.Add<BargainBinMenu>();
     registry.Add<ColorizeMenu>();
+    registry.Add<DrawingRegion>();
+    registry.Add<BillboardMenu>();
     registry.Add<TradeMenu>();
     registry.Add<WalletMenu>();
     registry.Add<ShoutMenu>();

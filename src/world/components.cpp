@@ -53,6 +53,9 @@
 #include "world/props/tongue_tiki.h"
 #include "world/props/tree_hit_detector.h"
 #include "world/shared_objects/bargain_bin.h"
+#include "world/shared_objects/billboard.h"
+#include "world/shared_objects/donation_drone.h"
+#include "world/shared_objects/emerald_vendor.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
 #include "world/sound/music_reducer.h"
@@ -133,6 +136,10 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<VorupediaMenu>();
     registry.Add<DonationScheduleSign>();
     registry.Add<BargainBin>();
+    registry.Add<Billboard>();
+    registry.Add<DonationDrone>();
+    registry.Add<DonationDroneLocation>();
+    registry.Add<EmeraldVendor>();
     // The scenes' ambience: lights, plants, creatures, sprites and what adapts them to the quality level.
     registry.Add<AnimationAutoDestroy>();
     registry.Add<AnimationStateRandomCycleOffsetter>();

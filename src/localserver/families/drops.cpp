@@ -175,6 +175,10 @@ void DropLoot(Room& room, const std::string& enemy, const EnemyStat& stats, cons
     for (std::string& item : LootOf(ToLower(stats.EType), stats)) drop(std::move(item), 0);
 }
 
+std::string LayGift(Room& room, std::string type, Vec3 where) {
+    return Lay(room, {.Type = std::move(type), .Position = where}).Name;
+}
+
 void AddDrops(World& world) {
     world.On("pickI", PickUp);
     world.On("dropI", DropItem);

@@ -10,4 +10,7 @@ namespace vh::server {
 /// which the room does not know, for those who come later.
 void DropLoot(Room& room, const std::string& enemy, const EnemyStat& stats, const std::string& killer, Vec3 where);
 
+/// Lays an item that anyone may take, at `where`, and gives the drop's name; announcing it is the caller's.
+std::string LayGift(Room& room, std::string type, Vec3 where);
+
 }  // namespace vh::server

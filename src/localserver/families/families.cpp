@@ -9,10 +9,13 @@ void AddFamilies(World& world) {
     AddAppearance(world);
     AddArchery(world);
     AddBank(world);
+    AddBillboards(world);
     AddCharacterCreation(world);
     AddChat(world);
     AddCoinMagnet(world);
+    AddDonationDrone(world);
     AddDrops(world);
+    AddDrums(world);
     AddEnemies(world);
     AddEmeralds(world);
     AddEmeraldShop(world);

@@ -24,8 +24,17 @@ namespace {
 constexpr const char* KIT_PARAMETERS[] = {"hit bass drum", "hit right cymbol", "hit left cymbol", "hit left snare",
                                           "hit right snare"};
 constexpr const char* DRUMMER_PARAMETERS[] = {"hitting drum 1", "hitting drum 2"};
+/// The kit needs this much room beside a ladder on every side.
+constexpr float LadderRoom = 2;
+/// The two probes for ground stand this far to either side and in front of the player, and reach this far down.
+constexpr float ProbeOffset = 1.5f, ProbeDepth = 1.5f;
 /// No kit is set up nearer than this to an area's exit.
-constexpr float ExitDistance = 4;
+constexpr float ExitRoom = 4;
+
+bool Refuse(std::string& failReason, const char* reason) {
+    failReason = reason;
+    return false;
+}
 
 }  // namespace
 
@@ -47,6 +56,41 @@ void DrumKit::AwaitKit(Ref<Animator> player) {
 
 void DrumKit::GiveUpWaiting(const Animator& player) {
     std::erase_if(*Awaited, [&](const Ref<Animator>& waiting) { return !waiting || waiting.Pointer() == &player; });
+}
+
+bool DrumKit::CanPlayDrumsAtLocation(std::string& failReason) {
+    failReason.clear();
+    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
+    const Ref<Animator> animator = player ? player->Get<Animator>() : nullptr;
+    if (!animator || !animator->IsInState("Standing")) {
+        return Refuse(failReason, "Must be standing in place to use drums.");
+    }
+    const Ref<Collider> body = player->Get<CapsuleCollider>();
+    const Ref<Collider> ground = WallGroundChecker::GetCurrentGround(body);
+    const Bounds bodyBounds = body ? body->WorldBounds() : Bounds{player->Position(), Vec3(0)};
+    for (const Ref<ClimbSpot>& spot : Object::FindAllOfType<ClimbSpot>()) {
+        const Ref<BoxCollider> box = spot->Box();
+        if (!box) continue;
+        Bounds room = box->WorldBounds();
+        room.Extents += Vec3(LadderRoom);
+        if (room.Intersects(bodyBounds)) return Refuse(failReason, "Cannot play drums here.  Too close to a ladder.");
+    }
+    const Vec3 at = player->Position();
+    // The probes start from the middle of the body: a player's position is at his feet, on the ground itself.
+    const Vec3 middle = bodyBounds.Center;
+    const auto probe = [&](float side) {
+        const Vec3 from = middle + Vec3(side, 0, -ProbeOffset);
+        return Physics::Linecast(from, from - Vec3(0, ProbeDepth, 0));
+    };
+    const std::optional<RayHit> left = probe(-ProbeOffset), right = probe(ProbeOffset);
+    if (!left || !right) return Refuse(failReason, "Must be in standing on large ground to use drums.");
+    if (!ground || left->Other != ground || right->Other != ground) {
+        return Refuse(failReason, "Cannot play drums here, object obstructing drums.");
+    }
+    for (const Ref<Object>& exit : Object::FindAllWithTag("Portal")) {
+        if (Distance(exit->Position(), at) < ExitRoom) return Refuse(failReason, "Cannot play drums near an exit.");
+    }
+    return true;
 }
 
 void DrumKit::Init(Ref<InputPresser> creator) {
@@ -145,38 +189,6 @@ void DrumKit::OnDestroy() {
         PlayerAnimator->SetBool("drumming", false);
     }
     if (const auto body = Player ? Player->Get<RigidBody>() : nullptr) body->IsKinematic = false;
-}
-
-bool DrumKit::CanPlayDrumsAtLocation(std::string& failReason) {
-    const auto refuse = [&](const char* why) {
-        failReason = why;
-        return false;
-    };
-    failReason.clear();
-    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
-    const Ref<Animator> animator = player ? player->Get<Animator>() : nullptr;
-    if (!animator || !animator->IsInState("Standing")) return refuse("Must be standing in place to use drums.");
-    const Ref<Collider> body = player->Get<CapsuleCollider>();
-    const Ref<Collider> ground = body ? WallGroundChecker::GetCurrentGround(body) : nullptr;
-    // The kit is wide: a ladder beside it would be climbed through the drums.
-    for (const Ref<ClimbSpot>& spot : Object::FindAllOfType<ClimbSpot>()) {
-        const Ref<BoxCollider> box = spot->Box();
-        if (!box || !body) continue;
-        Bounds near = box->WorldBounds();
-        near.Extents += Vec3(2);
-        if (near.Intersects(body->WorldBounds())) return refuse("Cannot play drums here.  Too close to a ladder.");
-    }
-    const Vec3 at = player->Position();
-    const auto under = [](Vec3 from) { return Physics::Linecast(from, from - Vec3(0, 1.5f, 0)); };
-    const std::optional<RayHit> left = under(at + Vec3(-1.5f, 0, -1.5f)), right = under(at + Vec3(1.5f, 0, -1.5f));
-    if (!left || !right) return refuse("Must be in standing on large ground to use drums.");
-    if (!ground || left->Other != ground || right->Other != ground) {
-        return refuse("Cannot play drums here, object obstructing drums.");
-    }
-    for (const Ref<Object>& exit : Object::FindAllWithTag("Portal")) {
-        if (glm::distance(exit->Position(), at) < ExitDistance) return refuse("Cannot play drums near an exit.");
-    }
-    return true;
 }
 
 }  // namespace vh
