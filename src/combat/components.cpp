@@ -1,3 +1,7 @@
+#include "combat/archer/archer_controller.h"
+#include "combat/archer/arching_anim_behavior.h"
+#include "combat/archer/homing_projectile.h"
+#include "combat/archer/leaf_guard.h"
 #include "combat/effects/damaging_explosion.h"
 #include "combat/gunman/clamp_trap.h"
 #include "combat/gunman/flare_damager.h"
@@ -26,6 +30,10 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<DamagingExplosion>();
     registry.Add<ArrowBullet>();
     registry.Add<SkillProjectile>();
+    registry.Add<ArcherController>();
+    registry.Add<ArchingAnimBehavior>();
+    registry.Add<HomingProjectile>();
+    registry.Add<LeafGuard>();
     registry.Add<GunmanController>();
     registry.Add<ClampTrap>();
     registry.Add<FlareDamager>();

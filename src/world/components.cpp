@@ -16,6 +16,7 @@
 #include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
 #include "world/furniture/rotater.h"
+#include "world/furniture/stick_to_object.h"
 #include "world/interaction/dialogue_triggers.h"
 #include "world/interaction/interaction.h"
 #include "world/interaction/npc_animator_controller.h"
@@ -66,6 +67,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<NPCChatResponse>();
     registry.Add<OneShotPlayer>();
     registry.Add<OriginalPositionHolder>();
+    registry.Add<StickToObject>();
     registry.Add<PlaySoundEffectOnHit>();
     registry.Add<PoisonDamageRegion>();
     registry.Add<Portal>();

@@ -196,3 +196,40 @@ TEST_F(Whips, ASpiralIsSetUpOnce) {
 
 }  // namespace
 }  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+TEST_F(Whips, InAWhipOnlyTheWhipsEndStrikesAndItReachesOut) {
+    const Ref<Object> cy = Game.Make(R"(<Object name="Cy" extends="Remote Player"/>)");
+    cy->Get<PlayerStatsEquips>()->SetWeapon("vine whip");
+    Game.RunFrames();
+    const Ref<Object> end = cy->FindDeepChild("whip target");
+    ASSERT_TRUE(end);
+    const Vec3 rest = end->LocalPosition();
+    cy->Get<Animator>()->Play("Whipping");
+    bool whipOn = false, bladeOn = false;
+    float reach = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Game.RunFrames();
+        whipOn = whipOn || end->Get<CapsuleCollider>()->IsEnabled();
+        bladeOn = bladeOn || cy->FindDeepChild("weapon1")->Get<CapsuleCollider>()->IsEnabled();
+        reach = std::max(reach, end->LocalPosition().y - rest.y);
+    }
+    EXPECT_TRUE(whipOn);
+    EXPECT_FALSE(bladeOn) << "A whip's blow is its end's alone, or it would be reported twice.";
+    EXPECT_GT(reach, 1);
+
+    Learn(cy, "whirl");
+    cy->Get<PlayerStatsEquips>()->TotalMP = 100;
+    cy->Get<PlayerStatsEquips>()->SetMP(100);
+    cy->Get<Animator>()->SetBool("skill1HeldDown", true);
+    cy->Get<Animator>()->SetBool("canUseSkill1", true);
+    cy->Get<Animator>()->Play("Whirling");
+    Game.RunFrames(10);
+    EXPECT_EQ(cy->Get<Animator>()->State().Name, "Whirling");
+    EXPECT_TRUE(end->Get<CapsuleCollider>()->IsEnabled()) << "A whirl strikes all the while.";
+}
+
+}  // namespace
+}  // namespace vh::test

@@ -45,7 +45,7 @@ void MultiplexCortex::OnStart() {
     TheMover = Get<BasicWalkMover>();
     if (AttackLight) LightStartRage = AttackLight->Range;
     ShockGround = Object::Find(GroundName);
-    if (!ShockGround) throw GameError("Ground shock object by the name of: {} not found in the scene.", GroundName);
+    if (!ShockGround) throw GameError("Ground shock object by the name of: floor shock area not found in the scene.");
     if (!TheInputPresser) return;
     TheInputPresser->Special1ChangedDispatcher.Add(this, [this](bool pressed) {
         if (TheAnimator) TheAnimator->SetBool("special1Pressed", pressed);

@@ -28,11 +28,15 @@ VH_DESCRIBE(SawGuardian, Component, Voice1, Voice2, SpewProjectile)
 void SawGuardian::OnStart() {
     TheAnimator = FindInChildren<Animator>();
     Mover = Get<BasicWalkMover>();
-    const auto say = [this](const Asset<Sound>& voice) {
-        if (const Ref<AudioSource> speaker = Get<AudioSource>(); speaker && voice) speaker->PlayOnce(voice);
-    };
-    Every(Voice1Period, Voice1Period, [this, say] { say(Voice1); });
-    Every(Voice2Period, Voice2Period, [this, say] { say(Voice2); });
+    Every(Voice1Period, Voice1Period, &SawGuardian::PlayVoice1);
+    Every(Voice2Period, Voice2Period, &SawGuardian::PlayVoice2);
+}
+
+void SawGuardian::PlayVoice1() { Say(Voice1); }
+void SawGuardian::PlayVoice2() { Say(Voice2); }
+
+void SawGuardian::Say(const Asset<Sound>& voice) {
+    if (const Ref<AudioSource> speaker = Get<AudioSource>(); speaker && voice) speaker->PlayOnce(voice);
 }
 
 void SawGuardian::OnFrame() {

@@ -26,6 +26,9 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnTriggerEnter(const Contact& contact) override;
+    void PlayVoice1();
+    void PlayVoice2();
+    void Say(const Asset<Sound>& voice);
     static Routine Boost(Ref<RigidBody> body);
 
     Ref<Animator> TheAnimator;

@@ -31,6 +31,9 @@ constexpr double FrozenSeconds = 2, FrozenSecondsPerStage = 0.5;
 /// A rage lasts so long, and longer with each level of the skill.
 constexpr double RageSeconds = 6, RageSecondsPerLevel = 2;
 
+/// How long a Xantis keeps one weapon before the room hands it the other.
+constexpr double XantisWeaponSeconds = 9;
+
 /// An ooze's feeding heals its horror by this share of its health.
 constexpr std::int32_t BossFeedShare = 50;
 
@@ -45,6 +48,8 @@ struct Foe {
     std::int16_t FirstCounter = 0;
     double Born = 0;
     bool Frozen = false;
+    /// A Xantis's weapon, which the room switches now and then.
+    bool HoldsSword = true;
 };
 
 /// A room's `State`.
@@ -110,7 +115,17 @@ void Spawn(World& world, Room& room, const PlacedComponent& point, std::size_t i
     }
 }
 
+/// The room decides for every client which weapon each Xantis holds.
+void SwitchXantisWeapons(Room& room) {
+    for (Foe& foe : room.State<Foes>().Living) {
+        if (foe.Type != "xantis") continue;
+        foe.HoldsSword = !foe.HoldsSword;
+        room.ToAll("xantisWeap", foe.Name, foe.HoldsSword);
+    }
+}
+
 void OpenRoom(World& world, Room& room) {
+    room.Every(XantisWeaponSeconds, [&room] { SwitchXantisWeapons(room); });
     const std::vector<PlacedComponent> points = Content::Find(room.Area, "EnemySpawnPoint");
     for (std::size_t index = 0; index < points.size(); ++index) {
         const PlacedComponent& point = points[index];
@@ -320,7 +335,10 @@ void HealBoss(Player& player, const Message&) {
 
 void Enter(World& world, Player& player) {
     const Room& room = player.CurrentRoom();
-    for (const Foe& foe : const_cast<Room&>(room).State<Foes>().Living) player.Send(SpawnMessage(world, room, foe));
+    for (const Foe& foe : const_cast<Room&>(room).State<Foes>().Living) {
+        player.Send(SpawnMessage(world, room, foe));
+        if (foe.Type == "xantis" && !foe.HoldsSword) player.Send("xantisWeap", foe.Name, false);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ void AddFamilies(World& world) {
     AddPresence(world);
 
     AddAppearance(world);
+    AddArchery(world);
     AddBank(world);
     AddCharacterCreation(world);
     AddChat(world);

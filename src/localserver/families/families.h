@@ -9,6 +9,7 @@ void AddFamilies(World& world);
 
 // Keep these, and the calls in `AddFamilies`, in alphabetical order.
 void AddAppearance(World& world);
+void AddArchery(World& world);
 void AddBank(World& world);
 void AddCharacterCreation(World& world);
 void AddChat(World& world);

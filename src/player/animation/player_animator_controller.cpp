@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/archer/archer_controller.h"
 #include "core/helpers/wall_ground_checker.h"
 #include "core/shaker.h"
 #include "core/stats/all_skills.h"
@@ -212,8 +213,12 @@ void PlayerAnimatorController::StateChanged() {
     std::optional<std::uint32_t> cost;
     if (IsIn(state, SKILL1_STATES)) cost = costs[0];
     if (IsIn(state, SKILL2_STATES)) cost = costs[1];
-    // While the archer's leaf guard is up, summoning it again is free; there is no leaf guard yet.
+    // While the archer's leaf guard is up, summoning it again is free.
     if (IsIn(state, SKILL3_STATES)) cost = costs[2];
+    if (state.Is("Leaf Guard Summoning")) {
+        const Ref<ArcherController> archer = Get<ArcherController>();
+        if (archer && archer->IsLeafGuardActive()) cost.reset();
+    }
     if (cost) SendToServer(Message("useMP", *cost));
 }
 

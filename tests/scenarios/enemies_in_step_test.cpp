@@ -1,0 +1,114 @@
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "core/counters.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_info.h"
+#include "engine/physics/rigid_body.h"
+#include "player/input/input_presser.h"
+#include "player/stats/player_stats_equips.h"
+#include "support/test_server.h"
+
+namespace vh::test {
+namespace {
+
+/// These kinds shuffle their counters or go by the clock, so that they need not keep in step.
+const std::set<std::string> OutOfStep = {"crab", "ooze", "squisher", "petunia", "ooze horror"};
+
+/// A button of one enemy's presser, going down or up, at a tick of its counter.
+using Press = std::tuple<std::string, std::int16_t, std::string, bool>;
+
+/// What one client sees the enemies press, from now on, with the ticks that it watched each enemy through.
+struct Watch {
+    std::vector<Press> Presses;
+    std::map<std::string, std::pair<std::int16_t, std::int16_t>> Ticks;
+
+    void Start() {
+        for (const Ref<Enemy>& enemy : Enemy::AllEnemies()) {
+            if (!enemy || OutOfStep.contains(enemy->Require<EnemyInfo>()->EnemyType())) continue;
+            const Ref<BasicCounter> counter = enemy->Require<BasicCounter>();
+            const Ref<InputPresser> presser = enemy->Require<InputPresser>();
+            const std::string name = enemy->Name();
+            Ticks[name] = {counter->Counter, counter->Counter};
+            const auto note = [this, name, counter](const char* button) {
+                return [this, name, counter, button](bool down) {
+                    Presses.emplace_back(name, counter->Counter, button, down);
+                };
+            };
+            presser->AttackChangedDispatcher.Add(TheRun(), note("attack"));
+            presser->Special1ChangedDispatcher.Add(TheRun(), note("special 1"));
+            presser->Special2ChangedDispatcher.Add(TheRun(), note("special 2"));
+            presser->JumpPressedDispatcher.Add(
+                TheRun(), [this, name, counter] { Presses.emplace_back(name, counter->Counter, "jump", true); });
+        }
+    }
+    void Stop() {
+        for (auto& [name, ticks] : Ticks) {
+            const Ref<Object> enemy = Object::Find(name);
+            if (enemy) ticks.second = enemy->Require<BasicCounter>()->Counter;
+        }
+    }
+    /// The presses of the ticks that both clients watched.
+    std::vector<Press> Within(const Watch& other) const {
+        std::vector<Press> shared;
+        for (const Press& press : Presses) {
+            const std::string& name = std::get<0>(press);
+            if (!other.Ticks.contains(name)) continue;
+            const auto [mineFrom, mineTo] = Ticks.at(name);
+            const auto [theirsFrom, theirsTo] = other.Ticks.at(name);
+            const std::int16_t from = std::max(mineFrom, theirsFrom), to = std::min(mineTo, theirsTo);
+            if (std::get<1>(press) > from && std::get<1>(press) < to) shared.push_back(press);
+        }
+        return shared;
+    }
+};
+
+TEST(EnemiesInStep, TwoClientsSeeTheProvingGroundsPressTheSameButtonsOnTheSameTicks) {
+    TestServer server;
+    TestGame adaGame, bobGame;
+    for (const char* name : {"Ada", "Bob"}) {
+        server.AddCharacter(name);
+        server.Grant(name, {.Level = 20});
+    }
+    // Both watch from far above, where no enemy can reach them or see them move.
+    const Vec3 lookout{0, 60, -120};
+    const Ref<Object> ada = server.EnterArea(adaGame, "Ada", 90, lookout);
+    const Ref<Object> bob = server.EnterArea(bobGame, "Bob", 90, lookout);
+    for (auto [game, player] : {std::pair{&adaGame, ada}, std::pair{&bobGame, bob}}) {
+        game->MakeCurrent();
+        player->Require<RigidBody>()->IsKinematic = true;
+        player->SetPosition(lookout);
+    }
+    const auto seen = [](TestGame& game) {
+        game.MakeCurrent();
+        std::set<std::string> names;
+        for (const Ref<Enemy>& enemy : Enemy::AllEnemies()) {
+            if (enemy) names.insert(enemy->Name());
+        }
+        return names;
+    };
+    ASSERT_TRUE(adaGame.WaitUntil([&] { return seen(adaGame).size() >= 25; }));
+    ASSERT_TRUE(bobGame.WaitUntil([&] { return seen(bobGame) == seen(adaGame); }));
+
+    Watch adaWatch, bobWatch;
+    adaGame.MakeCurrent();
+    adaWatch.Start();
+    bobGame.MakeCurrent();
+    bobWatch.Start();
+    for (int second = 0; second < 8; ++second) {
+        adaGame.RunSeconds(1);
+        bobGame.RunSeconds(1);
+    }
+    adaGame.MakeCurrent();
+    adaWatch.Stop();
+    bobGame.MakeCurrent();
+    bobWatch.Stop();
+
+    const std::vector<Press> adaSaw = adaWatch.Within(bobWatch), bobSaw = bobWatch.Within(adaWatch);
+    EXPECT_GT(adaSaw.size(), 20u) << "The enemies pressed their buttons.";
+    EXPECT_EQ(adaSaw, bobSaw);
+}
+
+}  // namespace
+}  // namespace vh::test
