@@ -18,6 +18,14 @@
 #include "combat/whipmaster/dicing_whirl_spiral.h"
 #include "combat/whipmaster/whipmaster_controller.h"
 #include "combat/whipmaster/whirl_fireball.h"
+#include "combat/wizard/electric_field.h"
+#include "combat/wizard/force_field.h"
+#include "combat/wizard/magic_breathe.h"
+#include "combat/wizard/magic_orbs_field.h"
+#include "combat/wizard/storm_cloud.h"
+#include "combat/wizard/storm_flamethrower.h"
+#include "combat/wizard/wizard_aiming_portal.h"
+#include "combat/wizard/wizard_controller.h"
 #include "engine/scene/component.h"
 
 namespace vh {
@@ -30,6 +38,14 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<DamagingExplosion>();
     registry.Add<ArrowBullet>();
     registry.Add<SkillProjectile>();
+    registry.Add<WizardController>();
+    registry.Add<WizardAimingPortal>();
+    registry.Add<StormCloud>();
+    registry.Add<StormFlamethrower>();
+    registry.Add<MagicBreathe>();
+    registry.Add<ForceField>();
+    registry.Add<MagicOrbsField>();
+    registry.Add<ElectricField>();
     registry.Add<ArcherController>();
     registry.Add<ArchingAnimBehavior>();
     registry.Add<HomingProjectile>();

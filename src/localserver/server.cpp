@@ -32,6 +32,7 @@ public:
         AddIdentityService(TheWorld, options.PasswordHashCost, options.Mailer);
         AddDatabaseService(TheWorld, options.Keys);
         AddStatusPages(TheWorld);
+        TheWorld.SampleRows = options.SampleRows;
         AddFamilies(TheWorld);
         TheWorld.TransactOrThrow([&] { TheWorld.Started.Raise(TheWorld); });
 

@@ -22,6 +22,8 @@ struct ServerOptions {
     bool Durable = true;
     /// When false, time passes only through `World::AdvanceTo`.
     bool FollowsRealTime = true;
+    /// Whether a new world gets the rows that make it look lived in (`World::Sample`).
+    bool SampleRows = true;
 
     std::filesystem::path StoreFile() const { return DataFolder / "world.sqlite"; }
 };

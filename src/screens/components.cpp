@@ -9,6 +9,9 @@
 #include "screens/emeralds/emerald_vendor_sell_menu.h"
 #include "screens/emeralds/fame_menu.h"
 #include "screens/emeralds/hall_of_fame_donation_menu.h"
+#include "screens/guild/create_guild_menu.h"
+#include "screens/guild/guild_member_menu.h"
+#include "screens/guild/guilds_menu.h"
 #include "screens/items/color_picker.h"
 #include "screens/items/item_colorizer.h"
 #include "screens/items/item_info_menu.h"
@@ -54,6 +57,9 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<FriendMenu>();
     registry.Add<FriendSlotPanel>();
     registry.Add<PlayerHeadPreview>();
+    registry.Add<GuildsMenu>();
+    registry.Add<CreateGuildMenu>();
+    registry.Add<GuildMemberMenu>();
     registry.Add<SkillsMenu>();
     registry.Add<SkillBox>();
     registry.Add<Vendor>();

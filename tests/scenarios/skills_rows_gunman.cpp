@@ -5,16 +5,22 @@ namespace {
 
 using ClassType = WeaponStat::ClassType;
 
-// What a grenade thrown sends: its type, where it leaves the hand and the velocity it leaves with.
-const SentMessage Grenade{"dropI", "string float float float float float float", {{0, "grenade"}}, 1, 1};
-const SentMessage Drone{"createDrone", ""};
-/// The room lets a drone fly 10 seconds and 2 more for each level; then it falls for 8.
-constexpr double DroneSeconds = 24;
+/// A grenade asked of the room: where it leaves the hand and how fast it flies, all floats.
+SentMessage Grenades(int count) {
+    return {"dropI", "string float float float float float float", {{0, "grenade"}}, count, count};
+}
+const SentMessage Drone{"createDrone", "", {}, 1, 1};
+/// A laser of the drone: the enemy's velocity, the hand, the skill, and that a skill sent it.
+const SentMessage Laser{"dmgE", "string float float float bool string bool", {{0, "$enemy"}, {5, "drone"}}};
+/// A grenade bursts after a second and a half; its blast lasts 1.6 seconds and its poison 8.
+constexpr double GrenadeSeconds = 4, PoisonSeconds = 11;
+/// The room grants a drone for twelve seconds at the first level; a falling one is gone eight seconds later.
+constexpr double DroneSeconds = 22;
 /// A flare that touches nothing burns out after 6 seconds.
 constexpr double FlareSeconds = 8;
 constexpr float GunRange = 3;
 
-/// A dodge roll to the right: two quick taps of the run key while walking.
+/// A dodge roll to the right: two quick presses of run while walking.
 void Roll(TestGame& game) {
     game.Press(Control::D);
     game.Tap(Control::LeftShift);
@@ -30,15 +36,21 @@ std::vector<SkillRow> GunmanSkillRows() {
         {.Class = ClassType::Gunman,
          .Skill = "grenade",
          .Mana = {2},
-         .Sends = {Grenade},
-         .Distance = GunRange,
-         .Items = {"grenade:4"}},
+         .Sends = {Grenades(1)},
+         .Lasts = GrenadeSeconds,
+         .Items = {"grenade:10"}},
         {.Class = ClassType::Gunman,
          .Skill = "multi grenade",
          .Mana = {4},
-         .Sends = {{"dropI", "string float float float float float float", {{0, "grenade"}}, 2, 2}},
-         .Distance = GunRange,
-         .Items = {"grenade:4"}},
+         .Sends = {Grenades(2)},
+         .Lasts = GrenadeSeconds,
+         .Items = {"grenade:10"}},
+        {.Class = ClassType::Gunman,
+         .Skill = "poison zone",
+         .Mana = {2},
+         .Sends = {Grenades(1)},
+         .Lasts = PoisonSeconds,
+         .Items = {"grenade:10"}},
         {.Class = ClassType::Gunman,
          .Skill = "coin shot",
          .Cast =
@@ -54,7 +66,15 @@ std::vector<SkillRow> GunmanSkillRows() {
          .Skill = "drone",
          .Key = Control::M,
          .Mana = {8},
-         .Sends = {Drone},
+         .Sends = {Drone, Laser},
+         .Distance = GunRange,
+         .Lasts = DroneSeconds},
+        {.Class = ClassType::Gunman,
+         .Skill = "exploding drone",
+         .Key = Control::M,
+         .Mana = {8},
+         // Its lasers may fell the crab before its time is up, and then it has nothing to dive into.
+         .Sends = {Drone, Laser},
          .Distance = GunRange,
          .Lasts = DroneSeconds},
         {.Class = ClassType::Gunman,

@@ -12,7 +12,7 @@ namespace vh::test {
 
 using namespace server;
 
-TestServer::TestServer()
+TestServer::TestServer(bool sampleRows)
     : Options{.DataFolder = Folder.Path(),
               .ContentFolder = BuildFolder() / "content",
               .RoomPort = 0,
@@ -20,7 +20,8 @@ TestServer::TestServer()
               .Keys = DatabaseKeys::Generate(),
               .PasswordHashCost = 1,
               .Durable = false,
-              .FollowsRealTime = false} {
+              .FollowsRealTime = false,
+              .SampleRows = sampleRows} {
     Options.Mailer = [this](const std::string&, const std::string& code) {
         const std::scoped_lock lock(Lock);
         m_RecoveryCode = code;

@@ -17,7 +17,8 @@ class TestServer {
 public:
     static constexpr const char* Password = "open sesame";
 
-    TestServer();
+    /// A test's world starts without the sample rows of a new world, unless it asks for them.
+    explicit TestServer(bool sampleRows = false);
     ~TestServer();
 
     /// Points the game's settings at this server.

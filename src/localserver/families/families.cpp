@@ -17,6 +17,7 @@ void AddFamilies(World& world) {
     AddEmeralds(world);
     AddEquipment(world);
     AddFriends(world);
+    AddGuilds(world);
     AddGunman(world);
     AddItemUse(world);
     AddMounts(world);
@@ -28,6 +29,7 @@ void AddFamilies(World& world) {
     AddVending(world);
     AddVitals(world);
     AddWhips(world);
+    AddWizardry(world);
     AddWorldObjects(world);
 }
 

@@ -19,6 +19,7 @@ void AddEnemies(World& world);
 void AddEmeralds(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
+void AddGuilds(World& world);
 void AddGunman(World& world);
 void AddItemUse(World& world);
 void AddMounts(World& world);
@@ -31,6 +32,7 @@ void AddTrades(World& world);
 void AddVending(World& world);
 void AddVitals(World& world);
 void AddWhips(World& world);
+void AddWizardry(World& world);
 void AddWorldObjects(World& world);
 
 }  // namespace vh::server

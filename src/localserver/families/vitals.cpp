@@ -108,6 +108,12 @@ void StoreMP(const Player& player, std::int64_t mp) {
 }
 
 void Damage(Player& player, std::uint32_t amount, const Blow& blow) {
+    if (!player.Sheet().IsAlive()) return;
+    for (const auto& shield : player.TheWorld.State<VitalsHooks>().Shields) {
+        if (amount == 0) return;
+        amount = std::min(amount, shield(player, amount));
+    }
+    if (amount == 0) return;
     ChangeHealth(player, -std::int64_t{amount}, [&](int left) {
         Message message("dmgP", player.Name, Saturate<std::int32_t>(amount), left);
         if (blow.KnockBack) message.Add(*blow.KnockBack, blow.KnocksDown, blow.Large, blow.Larger);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "localserver/world/player.h"
 
 // Health, magic points, death and revival. Unless it says otherwise, each operation tells the whole room.
@@ -22,6 +25,8 @@ struct DeathLoss {
 struct VitalsHooks {
     /// After the message that told of the fatal damage.
     Hook<Player&, const DeathLoss&> Died;
+    /// Each may take some of a blow before it lands, as a shield does, and gives back what is left of it.
+    std::vector<std::function<std::uint32_t(Player&, std::uint32_t)>> Shields;
 };
 
 /// A player's `State`.

@@ -23,12 +23,21 @@ void World::AddRoute(const std::string& key, Route route) {
 }
 
 void World::Seed(const std::string& name, std::function<void(Store&)> write) {
+    Started.Add([name, write = std::move(write)](World& world) { world.WriteSeed(name, write); });
+}
+
+void World::Sample(const std::string& name, std::function<void(Store&)> write) {
+    // A world started without samples has not met this seed, so a later start with them still writes it.
     Started.Add([name, write = std::move(write)](World& world) {
-        Row& mark = world.Rows.Open("private/Seeds", name);
-        if (!mark.IsEmpty()) return;
-        mark.Set("written", FormatUtc(world.Utc()));
-        write(world.Rows);
+        if (world.SampleRows) world.WriteSeed(name, write);
     });
+}
+
+void World::WriteSeed(const std::string& name, const std::function<void(Store&)>& write) {
+    Row& mark = Rows.Open("private/Seeds", name);
+    if (!mark.IsEmpty()) return;
+    mark.Set("written", FormatUtc(Utc()));
+    write(Rows);
 }
 
 UtcTime World::Utc() const {

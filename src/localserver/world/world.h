@@ -33,6 +33,9 @@ public:
     void OnPost(const std::string& path, Route route) { AddRoute("POST " + path, std::move(route)); }
     /// Runs `write` the first time that a data folder meets a seed of this name.
     void Seed(const std::string& name, std::function<void(Store&)> write);
+    /// A seed of rows that only show a new world as lived in, such as guilds of characters that nobody plays. It is
+    /// written only while `SampleRows` is set.
+    void Sample(const std::string& name, std::function<void(Store&)> write);
 
     /// Seconds since the server started.
     double Now() const { return m_Now; }
@@ -61,6 +64,7 @@ public:
 
     Store& Rows;
     Population Online;
+    bool SampleRows = true;
     /// At every start, once all families have been added.
     Hook<World&> Started;
 
@@ -75,6 +79,7 @@ private:
     };
 
     void AddRoute(const std::string& key, Route route);
+    void WriteSeed(const std::string& name, const std::function<void(Store&)>& write);
 
     std::map<std::string, Handler> Handlers;
     std::map<std::string, Hook<Player&, const Message&>> Listeners;

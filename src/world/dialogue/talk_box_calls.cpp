@@ -23,6 +23,8 @@
 #include "screens/emeralds/emerald_vendor_sell_menu.h"
 #include "screens/emeralds/fame_menu.h"
 #include "screens/emeralds/hall_of_fame_donation_menu.h"
+#include "screens/guild/create_guild_menu.h"
+#include "screens/guild/guilds_menu.h"
 #include "screens/items/item_menu.h"
 #include "screens/shop/shop_menu.h"
 #include "screens/shop/upgrade_item_menu.h"
@@ -61,6 +63,8 @@ const NamedAction Actions[] = {
     {"CreateSellMenu", &TalkBoxCalls::CreateSellMenu},
     {"CreateUpgradeMenu", &TalkBoxCalls::CreateUpgradeMenu},
     {"CreateBankMenu", &TalkBoxCalls::CreateBankMenu},
+    {"CreateGuildsMenu", &TalkBoxCalls::CreateGuildsMenu},
+    {"CreateCreateGuildMenu", &TalkBoxCalls::CreateCreateGuildMenu},
     {"CreateVendorBuyMenu", &TalkBoxCalls::CreateVendorBuyMenu},
     {"CreateVendorSellMenu", &TalkBoxCalls::CreateVendorSellMenu},
     {"CreateEmeraldsVendorBuyMenu", &TalkBoxCalls::CreateEmeraldsVendorBuyMenu},
@@ -134,11 +138,12 @@ bool ReadsAsTrue(std::string_view text) { return ToLower(Trim(text)) == "true"; 
 
 }  // namespace
 
-VH_DESCRIBE_STRUCT(TalkBoxCalls, ShopMenu_asset, ItemMenu_asset, BankMenu_asset, UpgradeMenu_asset, VendorBuyMenu_asset,
-                   VendorSellMenu_asset, EmeraldBuyMenu_asset, EmeraldSellMenu_asset, HallOfFameDonationMenu_asset,
-                   FameMenu_asset, ColorizeMenu_asset, MissionAlertText_asset, FatefulInsight_music, Sad_music,
-                   FinalBoss_music, Hometown_music, Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound,
-                   Burp_sound, Fart1_sound, Fart2_sound, Fart3_sound, SideMissionStart_sound, SideMissionComplete_sound)
+VH_DESCRIBE_STRUCT(TalkBoxCalls, ShopMenu_asset, ItemMenu_asset, BankMenu_asset, UpgradeMenu_asset, GuildsMenu_asset,
+                   CreateGuildMenu_asset, VendorBuyMenu_asset, VendorSellMenu_asset, EmeraldBuyMenu_asset,
+                   EmeraldSellMenu_asset, HallOfFameDonationMenu_asset, FameMenu_asset, ColorizeMenu_asset,
+                   MissionAlertText_asset, FatefulInsight_music, Sad_music, FinalBoss_music, Hometown_music,
+                   Punch_sound, MissionComplete_sound, Puke_sound, Chomp_sound, Burp_sound, Fart1_sound, Fart2_sound,
+                   Fart3_sound, SideMissionStart_sound, SideMissionComplete_sound)
 
 void TalkBoxCalls::Init(Ref<PlayerStatsEquips> pStats) {
     if (std::exchange(InitCalled, true)) throw AlreadyInitializedException();
@@ -200,6 +205,9 @@ void TalkBoxCalls::CreateWindow(const AssetReference<Template>& asset) {
         InstantiateAsync(mainUI.Pointer(), asset, Placement(mainUI->TheObject()));
     }
 }
+
+void TalkBoxCalls::CreateGuildsMenu() { CreateWindow(GuildsMenu_asset); }
+void TalkBoxCalls::CreateCreateGuildMenu() { CreateWindow(CreateGuildMenu_asset); }
 
 void TalkBoxCalls::CreateVendorBuyMenu() { CreateWindow(VendorBuyMenu_asset); }
 

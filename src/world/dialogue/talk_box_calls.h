@@ -13,9 +13,11 @@ namespace vh {
 
 class BankMenu;
 class ColorizeMenu;
+class CreateGuildMenu;
 class EmeraldVendorBuyMenu;
 class EmeraldVendorSellMenu;
 class FameMenu;
+class GuildsMenu;
 class HallOfFameDonationMenu;
 class ItemMenu;
 class NPCChatBox;
@@ -45,6 +47,8 @@ public:
     /// The name of one upgrade kind, such as "SHARPEN".
     void CreateUpgradeMenu(const Parameters& params);
     void CreateBankMenu();
+    void CreateGuildsMenu();
+    void CreateCreateGuildMenu();
     void CreateVendorBuyMenu();
     /// With the inventory beside it, for choosing what to vend.
     void CreateVendorSellMenu();
@@ -87,6 +91,8 @@ public:
     TemplateReference<ItemMenu> ItemMenu_asset;
     TemplateReference<BankMenu> BankMenu_asset;
     TemplateReference<UpgradeItemMenu> UpgradeMenu_asset;
+    TemplateReference<GuildsMenu> GuildsMenu_asset;
+    TemplateReference<CreateGuildMenu> CreateGuildMenu_asset;
     TemplateReference<VendorBuyMenu> VendorBuyMenu_asset;
     TemplateReference<VendorSellMenu> VendorSellMenu_asset;
     TemplateReference<EmeraldVendorBuyMenu> EmeraldBuyMenu_asset;
