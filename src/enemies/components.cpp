@@ -5,6 +5,7 @@
 #include "enemies/attacks/enemy_projectile.h"
 #include "enemies/attacks/enemy_turret.h"
 #include "enemies/attacks/heal_stream_emission_control.h"
+#include "enemies/bosses/lumbercore.h"
 #include "enemies/bosses/multiplex_cortex.h"
 #include "enemies/bosses/ooze.h"
 #include "enemies/bosses/xantis.h"
@@ -133,6 +134,7 @@ void RegisterEnemiesComponents(ComponentRegistry& registry) {
     registry.Add<TitaniumDroid>();
     registry.Add<DroidLazer>();
 
+    registry.Add<Lumbercore>();
     registry.Add<MultiplexCortex>();
     registry.Add<Ooze>();
     registry.Add<OozeHorror>();

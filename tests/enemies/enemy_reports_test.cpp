@@ -2,6 +2,7 @@
 #include "combat/effects/damaging_explosion.h"
 #include "core/stats/all_stats.h"
 #include "enemies/attacks/enemy_projectile.h"
+#include "enemies/bosses/lumbercore.h"
 #include "enemies/bosses/ooze.h"
 #include "enemies/close_range/leafling.h"
 #include "enemies/close_range/petunia.h"
@@ -388,6 +389,21 @@ TEST_F(EnemyReports, TheOozeHorrorThrowsASkullAtEveryPlayerAndPoisonsAtATouch) {
     Component& script = *horror->Get<OozeHorror>();
     script.OnContactEnter(Touching(horror, Local));
     EXPECT_EQ(Sent, std::vector<Message>{Message("pPois", "ooze horror")});
+}
+
+TEST_F(EnemyReports, TheLumbercoreSlamsWithWholeNumbersAndThrowsItsCratesOnlyAtAPlayerInReach) {
+    const Ref<Object> giant = Enemy("Lumbercore", "lumbercore1", {40, 0, 0});
+    giant->Get<Lumbercore>()->ThrowBoxes();
+    EXPECT_TRUE(Object::FindAllNamed("Lumbercore Crate(Clone)").empty()) << "Nobody is within reach.";
+    Component& script = *giant->Get<Lumbercore>();
+    script.OnTriggerEnter(Touching(giant, Remote));
+    script.OnTriggerEnter(Touching(giant, Local));
+    ASSERT_EQ(Sent, std::vector<Message>{Message("dmgP", "lumbercore1", true, 1.0f, 5, -16, "Enemy")});
+    EXPECT_EQ(TypesOf(Sent[0]),
+              (std::vector<Type>{Type::STRING, Type::BOOL, Type::FLOAT, Type::INT, Type::INT, Type::STRING}));
+    Local->SetPosition({50, 0, 0});
+    giant->Get<Lumbercore>()->ThrowBoxes();
+    EXPECT_EQ(Object::FindAllNamed("Lumbercore Crate(Clone)").size(), 2u);
 }
 
 TEST_F(EnemyReports, ShrapnelBurstsOutOfTheNamedEnemyOfTheTagForAPlayerWhoIsHere) {

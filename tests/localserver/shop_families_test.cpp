@@ -1,3 +1,4 @@
+#include "core/stats/all_stats.h"
 #include "localserver/world/content.h"
 #include "support/bare_client.h"
 
@@ -55,6 +56,17 @@ TEST_F(ServerShops, UpgradesAndColoursAreStoredSilentlyAndRefusalsChangeNothing)
     ada.Send("upgradeItem", "knight sword_s1", std::uint8_t{5});    // colouring is no stage
     ada.Send("colorizeItem", "knight sword_s1", std::uint8_t{12});  // no colorizer is left
     EXPECT_EQ(Sheet(), before);
+}
+
+TEST_F(ServerShops, AWornItemChangesInItsSlotAndTheRoomSeesIt) {
+    server.WriteRow("PlayerObjects", "Ada", {{"shir", std::string("leather vest")}});
+    BareClient ada(server, "Ada"), bob(server, "Bob");
+    bob.Take();
+    ada.Send("colorizeItem", "leather vest", std::uint8_t{42});
+    EXPECT_EQ(Sheet().Text("shir"), "leather vest_c42");
+    EXPECT_EQ(Held("leather vest_c42"), 1);
+    EXPECT_FALSE(Sheet().Map("items").Has("leather vest"));
+    EXPECT_THAT(bob.Take("itemEquipped"), ElementsAre(Message("itemEquipped", "Ada", "leather vest_c42", 2, false)));
 }
 
 TEST_F(ServerShops, TheBankKeepsCoinsAndStacksForWhoeverBoughtStorage) {

@@ -118,7 +118,9 @@ TEST_F(EnemiesInTheWorld, OnTheProvingGroundsEveryKindComesWalksFightsAndFreezes
 TEST_F(EnemiesInTheWorld, InTheProvingHallTheStoryBossesComeWithWhatTheyNeed) {
     Enter(91);
     ASSERT_TRUE(Ada);
-    ASSERT_TRUE(Game.WaitUntil([] { return AllCame({"ooze horror", "ooze", "multiplex cortex", "xantis"}); }));
+    ASSERT_TRUE(Game.WaitUntil([] {
+        return AllCame({"ooze horror", "ooze", "multiplex cortex", "xantis", "lumbercore"});
+    }));
     PlaceAt({0, 1.5f, 8});
     Game.RunSeconds(0.8);
     Game.Screenshot(BuildFolder() / "proving_hall.png");

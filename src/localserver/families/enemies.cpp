@@ -31,6 +31,14 @@ constexpr double FrozenSeconds = 2, FrozenSecondsPerStage = 0.5;
 /// A rage lasts so long, and longer with each level of the skill.
 constexpr double RageSeconds = 6, RageSecondsPerLevel = 2;
 
+/// A Lumbercore calls up two saplings this often, within this reach of itself.
+constexpr double SummonSeconds = 15;
+constexpr int SaplingsPerSummon = 2;
+constexpr float SaplingReach = 3;
+constexpr std::string_view SaplingKind = "logon";
+/// No spawn point sent them.
+constexpr std::size_t Summoned = static_cast<std::size_t>(-1);
+
 /// How long a Xantis keeps one weapon before the room hands it the other.
 constexpr double XantisWeaponSeconds = 9;
 
@@ -115,6 +123,31 @@ void Spawn(World& world, Room& room, const PlacedComponent& point, std::size_t i
     }
 }
 
+/// Saplings come up about every Lumbercore of the room, as many as its summons call.
+void SummonSaplings(World& world, Room& room) {
+    const EnemyStat* stats = StatsOfKind(SaplingKind);
+    if (!stats) return;
+    std::vector<Vec3> summoners;
+    for (const Foe& foe : room.State<Foes>().Living) {
+        if (foe.Type == "lumbercore") summoners.push_back(foe.Position);
+    }
+    for (const Vec3 at : summoners) {
+        for (int sapling = 0; sapling < SaplingsPerSummon; ++sapling) {
+            Foe foe{.Name = world.UniqueName("enemy"),
+                    .Type = std::string(SaplingKind),
+                    .Stats = stats,
+                    .Health = Saturate<std::int32_t>(stats->HP),
+                    .SpawnPoint = Summoned};
+            foe.Position =
+                at + Vec3(Random::Range(-SaplingReach, SaplingReach), 0.3f, Random::Range(-SaplingReach, SaplingReach));
+            foe.FirstCounter = static_cast<std::int16_t>(Random::Integer(0, 32768));
+            foe.Born = world.Now();
+            room.State<Foes>().Living.push_back(foe);
+            room.ToAll(SpawnMessage(world, room, foe));
+        }
+    }
+}
+
 /// The room decides for every client which weapon each Xantis holds.
 void SwitchXantisWeapons(Room& room) {
     for (Foe& foe : room.State<Foes>().Living) {
@@ -126,6 +159,7 @@ void SwitchXantisWeapons(Room& room) {
 
 void OpenRoom(World& world, Room& room) {
     room.Every(XantisWeaponSeconds, [&room] { SwitchXantisWeapons(room); });
+    room.Every(SummonSeconds, [&world, &room] { SummonSaplings(world, room); });
     const std::vector<PlacedComponent> points = Content::Find(room.Area, "EnemySpawnPoint");
     for (std::size_t index = 0; index < points.size(); ++index) {
         const PlacedComponent& point = points[index];

@@ -35,6 +35,34 @@ bool CanUpgrade(const ItemStat& stats, Kind kind) {
     return false;
 }
 
+/// Swaps one held `type` for `made`. The smiths' windows list worn items too; when no spare one is held, the slot
+/// that wears it takes the new type, and the room is told as when it is put on, so that the player's own client
+/// wears it too.
+void Rework(const Player& player, const std::string& type, const std::string& made) {
+    const Inventory items = player.Items();
+    if (items.Spare(type) > 0) {
+        items.Take(type);
+        return items.Give(made);
+    }
+    Require(items.Count(type) > 0, "that item is not held");
+    const Character sheet = player.Sheet();
+    const struct {
+        const Character::Slot& Slot;
+        std::int32_t Kind;
+        bool SecondHand;
+    } slots[] = {{sheet.Weapon, 0, false},   {sheet.Weapon2, 0, true}, {sheet.Helmet, 1, false},
+                 {sheet.Shirt, 2, false},    {sheet.Pants, 3, false},  {sheet.Boots, 4, false},
+                 {sheet.Accessory, 5, false}};
+    sheet.Items.Add(type, -1);
+    items.Give(made);
+    for (const auto& slot : slots) {
+        if (slot.Slot() != type) continue;
+        slot.Slot.Set(made);
+        player.ToAll("itemEquipped", player.Name, made, slot.Kind, slot.SecondHand);
+        return;
+    }
+}
+
 /// [0] the held item type string, [1] the kind as a byte. Costs the next stage's price and its stone or rune.
 void Upgrade(Player& player, const Message& message) {
     const std::string& type = message.GetString(0);
@@ -46,9 +74,8 @@ void Upgrade(Player& player, const Message& message) {
     const auto next = static_cast<std::uint8_t>(stage + 1);
     const Inventory items = player.Items();
     items.Take(CoinType, stats->IncreaseCost(*kind, next));
-    items.Take(type);
     items.Take(ItemStat::UpgradeMaterial(*kind, next));
-    items.Give(ItemStat::GetUpgradedTypeString(type, *kind));
+    Rework(player, type, ItemStat::GetUpgradedTypeString(type, *kind));
 }
 
 /// [0] the held item type string, [1] the hue, 0 to 99. Costs coins and one colorizer.
@@ -60,9 +87,8 @@ void Colorize(Player& player, const Message& message) {
     Require(wearable && hue <= MaxHue, "that cannot be coloured so");
     const Inventory items = player.Items();
     items.Take(CoinType, stats->ColorizeCost());
-    items.Take(type);
     items.Take(Colorizer);
-    items.Give(ItemStat::GetColorizedTypeString(type, hue));
+    Rework(player, type, ItemStat::GetColorizedTypeString(type, hue));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/asset_loader_extensions.h"
 #include "core/numbers_extensions.h"
 #include "core/stats/all_stats.h"
+#include "engine/assets/assets.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
@@ -53,6 +54,10 @@ void BankMenu::OnStart() {
     Scenes::UnloadedDispatcher->Add(this, [this] { DestroyObject(); });
     if (Retrieve_btn) Retrieve_btn->TheObject()->SetActive(false);
     if (Error_txt) Error_txt->SetText("");
+    // Until the emerald shop is among the content, there is nowhere to send the player.
+    if (OpenWallet_btn) {
+        OpenWallet_btn->TheObject()->SetActive(WalletMenu_asset && Assets::Exists<Template>(WalletMenu_asset.Address));
+    }
     UpdateMenu();
 
     const Ref<NetworkService> service = NetworkService::PrimaryService();

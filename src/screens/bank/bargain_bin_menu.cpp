@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "player/stats/player_stats_equips.h"
@@ -41,6 +42,7 @@ void BargainBinMenu::OnStart() {
         service->NewMessageDispatcher.Add(this, &BargainBinMenu::OnMessage);
     }
     if (Buy_btn) Buy_btn->ClickedDispatcher.Add(this, &BargainBinMenu::BuyClicked);
+    Scenes::UnloadedDispatcher->Add(this, [this] { DestroyObject(); });
 }
 
 void BargainBinMenu::OnDestroy() {

@@ -14,6 +14,15 @@ VH_DESCRIBE(BargainBin, Component, BargainBinMenu_asset, Open_sprite, Closed_spr
 
 void BargainBin::OnStart() {
     if (const Ref<SpriteRenderer> renderer = Get<SpriteRenderer>()) Closed_sprite = renderer->Sprite;
+    if (NetworkService::PrimaryService()) return Listen();
+    // A scene that is up before the local player waits for the player's sign-in.
+    NetworkService::PrimaryConnectedToServiceDispatcher->Add(this, [this] {
+        NetworkService::PrimaryConnectedToServiceDispatcher->Remove(this);
+        Listen();
+    });
+}
+
+void BargainBin::Listen() {
     const Ref<NetworkService> service = NetworkService::PrimaryService();
     if (!service) return;
     service->NewMessageDispatcher.Add(this, &BargainBin::OnMessage);

@@ -31,6 +31,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Follows the bin's row and the room's news of it.
+    void Listen();
     bool OnMessage(const Message& message);
 };
 

@@ -1,0 +1,132 @@
+#include "core/main.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "player/stats/player_stats_equips.h"
+#include "screens/items/item_info_menu.h"
+#include "screens/items/ui_item.h"
+#include "screens/shop/shop_menu.h"
+#include "screens/shop/upgrade_item_menu.h"
+#include "session/network_service.h"
+#include "shell/hud/main_ui.h"
+#include "support/test_server.h"
+#include "world/camera/camera_follow_object.h"
+#include "world/dialogue/npc_chat_box.h"
+
+namespace vh::test {
+namespace {
+
+/// Ada buys a sword from Lotte and has Dorr sharpen it, against the real local server. After each purchase her coins
+/// and items are those of her stored row.
+struct ShopWindows : testing::Test {
+    ShopWindows() {
+        setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
+        Server.AddCharacter("Ada");
+        Server.Grant("Ada", {.Level = 12,
+                             .Coins = 40000,
+                             .Items = {"monster rock:4", "stage 1 sharpening stone", "leather vest", "apple:2"}});
+        Server.Serve(Game);
+        Game.LoadScene("Assets/Scenes/area1");
+        EXPECT_TRUE(Game.RunUntil(Main::RequiredAssetsLoaded));
+        Game.LoadScene("Assets/Scenes/area1");
+        Ada = Game.Make(R"(<Object name="Ada" extends="Local Player" position="19.6 2 11.4"><DirectStart/></Object>)")
+                  ->Require<PlayerStatsEquips>();
+        EXPECT_TRUE(
+            Game.WaitUntil([&] { return NetworkService::IsPrimaryConnected() && Ada->NumItems("apple") == 2; }));
+        Camera::Main()->Get<CameraFollowObject>()->SetTarget(Ada->TheObject());
+        Game.RunSeconds(1);
+    }
+    ~ShopWindows() override { unsetenv("VORUNHALE_PASSWORD"); }
+
+    /// Speaks to whoever stands within reach, then takes the responses in turn.
+    void Talk(std::initializer_list<std::string_view> responses) {
+        Game.Tap(Control::V);
+        ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(NPCChatBox::FindOpen()); }, 2));
+        for (const std::string_view response : responses) {
+            Game.RunSeconds(2.5);
+            Game.Click(response);
+        }
+    }
+    template <class Window>
+    Ref<Window> Opened(std::string_view name) {
+        Ref<Window> window;
+        EXPECT_TRUE(Game.RunUntil([&] {
+            const Ref<Object> made = MainUI::TheMainUI()->TheObject()->Child(name);
+            window = made ? made->Get<Window>() : nullptr;
+            return window && window->HasStarted();
+        }));
+        Game.RunSeconds(0.6);
+        return window;
+    }
+    /// Whether the client shows the coins and items of the stored row.
+    bool ShowsStoredRow() {
+        server::Row row = Server.ReadRow("PlayerObjects", "Ada");
+        if (row.Number("coin") != Ada->Coins) return false;
+        server::Row& items = row.Map("items");
+        std::size_t shown = 0;
+        for (const auto& [type, count] : Ada->Items()) {
+            if (items.Number(type) != count) return false;
+            ++shown;
+        }
+        return shown == items.Entries().size();
+    }
+    void Shoot(const std::string& name) {
+        Game.RunFrames(2);
+        Game.Screenshot(BuildFolder() / ("shop_" + name + ".png"));
+    }
+
+    TestServer Server;
+    TestGame Game;
+    Ref<PlayerStatsEquips> Ada;
+};
+
+TEST_F(ShopWindows, ASwordIsBoughtFromLotteAndSharpenedByDorr) {
+    Talk({"Show me your wares."});
+    const Ref<ShopMenu> shop = Opened<ShopMenu>("ShopMenu");
+    ASSERT_TRUE(shop);
+    ASSERT_EQ(shop->ItemPanels.size(), shop->My_Items.size());
+    Shoot("wares");
+
+    Ref<ShopItemPanel> sword;
+    for (const Ref<ShopItemPanel>& panel : shop->ItemPanels) {
+        if (panel->Item() == "knight sword") sword = panel;
+    }
+    ASSERT_TRUE(sword);
+    Game.Click(*sword->TheObject());
+    ASSERT_TRUE(Game.RunUntil([&] { return shop->TheItemInfoMenu && shop->TheItemInfoMenu->HasStarted(); }));
+    Game.RunSeconds(0.6);
+    EXPECT_EQ(shop->TheItemInfoMenu->MenuMode(), ItemInfoMenu::MenuModeType::BUY);
+    Shoot("sword_details");
+    const std::int32_t before = Ada->Coins;
+    Game.Click(*shop->TheItemInfoMenu->Buy_btn->TheObject());
+    ASSERT_EQ(Ada->NumItems("knight sword"), 1);
+    EXPECT_EQ(Ada->NumItems("monster rock"), 0) << "The recipe takes the rocks.";
+    EXPECT_LT(Ada->Coins, before);
+    ASSERT_TRUE(Game.WaitUntil([&] { return ShowsStoredRow(); }));
+
+    Game.Click("ShopMenu/close button");
+    Ada->TheObject()->SetPosition({15.3f, 2, 15.6f});
+    Game.RunSeconds(1);
+    Talk({"Can you work my gear?", "Sharpen a weapon."});
+    const Ref<UpgradeItemMenu> smith = Opened<UpgradeItemMenu>("UpgradeItemMenu");
+    ASSERT_TRUE(smith);
+    Ref<Object> swordPanel;
+    for (const Ref<Object>& panel : smith->ItemPanels) {
+        if (panel->FindDeepChild("item")->Require<UIItem>()->Item() == "knight sword") swordPanel = panel;
+        EXPECT_FALSE(panel->FindDeepChild("item")->Require<UIItem>()->Item() == "leather vest");
+    }
+    ASSERT_TRUE(swordPanel);
+    Game.Click(*swordPanel);
+    ASSERT_EQ(smith->SelectedItem, "knight sword");
+    Shoot("sharpen");
+    Game.Click(*smith->Upgrade_btn->TheObject());
+    EXPECT_EQ(Ada->NumItems("knight sword_s1"), 1);
+    EXPECT_EQ(Ada->NumItems("stage 1 sharpening stone"), 0);
+    EXPECT_TRUE(smith->SelectedItem.empty());
+    ASSERT_TRUE(Game.WaitUntil([&] { return ShowsStoredRow(); }));
+    Game.RunSeconds(1);
+    Shoot("sharpened");
+}
+
+}  // namespace
+}  // namespace vh::test
