@@ -26,6 +26,15 @@ struct SentMessage {
     int AtMost = 0;
 };
 
+/// One charge, `2`, or several that may each come, `{3, 1}`.
+struct ManaCharges {
+    ManaCharges() = default;
+    ManaCharges(std::uint32_t charge) : Values{charge} {}
+    ManaCharges(std::initializer_list<std::uint32_t> charges) : Values(charges) {}
+
+    std::vector<std::uint32_t> Values;
+};
+
 /// One active skill, learnt in the skills window and cast at an enemy in the proving grounds. The caster stands on the
 /// enemy's left, facing it, with the pointer on it.
 struct SkillRow {
@@ -41,8 +50,8 @@ struct SkillRow {
     double HoldSeconds = 0;
     std::function<void(TestGame&)> Cast = {};
     /// What the cast's "useMP" messages ask for: each that is sent asks for one of these, and each of these is sent.
-    /// Empty when the cast spends no mana.
-    std::vector<std::uint32_t> Mana;
+    /// None when the cast spends no mana.
+    ManaCharges Mana;
     std::vector<SentMessage> Sends;
     /// The enemy kind aimed at, and how far to its left the caster stands, facing it.
     std::string Enemy = "crab";

@@ -293,11 +293,11 @@ TEST_P(SkillScenario, LearntInTheWindowAndCastAtAnEnemy) {
 
     const std::vector<Message> mana = SentSince("useMP", manaBefore);
     for (const Message& spent : mana) {
-        EXPECT_TRUE(std::any_of(row.Mana.begin(), row.Mana.end(), [&](std::uint32_t cost) {
+        EXPECT_TRUE(std::any_of(row.Mana.Values.begin(), row.Mana.Values.end(), [&](std::uint32_t cost) {
             return spent == Message("useMP", cost);
         })) << testing::PrintToString(spent);
     }
-    for (const std::uint32_t cost : row.Mana) {
+    for (const std::uint32_t cost : row.Mana.Values) {
         EXPECT_NE(std::find(mana.begin(), mana.end(), Message("useMP", cost)), mana.end())
             << "no \"useMP\" of " << cost << " in " << testing::PrintToString(mana);
     }
