@@ -21,6 +21,7 @@
 #include "world/interaction/interaction.h"
 #include "world/interaction/npc_animator_controller.h"
 #include "world/interaction/story_flag_objects.h"
+#include "world/mechanisms/colossal_battery.h"
 #include "world/mechanisms/garbage_dump_gate.h"
 #include "world/missions/mission_panel.h"
 #include "world/objects/damage_on_contact.h"
@@ -54,6 +55,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<FlammableObject>();
     registry.Add<FlickerSprite>();
     registry.Add<FreezableObject>();
+    registry.Add<ColossalBattery>();
     registry.Add<GarbageDumpGate>();
     registry.Add<Interaction>();
     registry.Add<IntroMenu>();

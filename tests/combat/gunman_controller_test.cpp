@@ -63,7 +63,8 @@ TEST_F(Gunman, AnEmptyHandOrAShieldFiresNothing) {
 
     Stats(Ada)->SetWeapon("wooden shield");
     Stats(Ada)->SetWeapon2("revolver");
-    Game.RunFrames();
+    // Past the revolver's own pause and the change of stance, however quickly the fixture signed in.
+    Game.RunSeconds(0.5);
     EXPECT_EQ(Ada->Get<Animator>()->GetFloat("gun1RateMultiplier"), std::ldexp(1.f, -128));
     EXPECT_FLOAT_EQ(Ada->Get<Animator>()->GetFloat("gun2RateMultiplier"), 2.5f);
     Guns(Ada)->ShootGun1();

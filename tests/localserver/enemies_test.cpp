@@ -33,7 +33,7 @@ protected:
 TEST_F(ServerEnemies, SpawnPointsFillTheRoomAndLateComersSeeTheSameEnemies) {
     BareClient ada(server, "Ada", ProvingGrounds);
     const std::vector<Message> spawns = ada.Take("e");
-    ASSERT_THAT(spawns, SizeIs(29)) << "One of each kind at first.";
+    ASSERT_THAT(spawns, SizeIs(11)) << "One of each kind at first.";
     const Message crab = SpawnOf(spawns, "crab");
     EXPECT_EQ(crab.PropertyDataTypes(),
               (std::vector<Message::MessageDataType>{
@@ -47,11 +47,11 @@ TEST_F(ServerEnemies, SpawnPointsFillTheRoomAndLateComersSeeTheSameEnemies) {
 
     BareClient bob(server, "Bob", ProvingGrounds);
     const std::vector<Message> seen = bob.Take("e");
-    ASSERT_THAT(seen, SizeIs(29));
+    ASSERT_THAT(seen, SizeIs(11));
     EXPECT_EQ(SpawnOf(seen, "crab").GetString(0), crab.GetString(0));
     std::set<std::string> names;
     for (const Message& each : seen) names.insert(each.GetString(0));
-    EXPECT_THAT(names, SizeIs(29)) << "Names are never reused.";
+    EXPECT_THAT(names, SizeIs(11)) << "Names are never reused.";
 }
 
 TEST_F(ServerEnemies, HitsTakeHealthUntilTheEnemyDiesAndItsKillerLearns) {

@@ -73,10 +73,9 @@ struct EnemiesInTheWorld : testing::Test {
 TEST_F(EnemiesInTheWorld, OnTheProvingGroundsEveryKindComesWalksFightsAndFreezes) {
     Enter(90);
     ASSERT_TRUE(Ada);
-    const std::set<std::string> kinds = {"crab",          "logon",     "gal roach",     "armed dillo",
-                                         "great frog",    "claystone", "feral beast",   "diamondback hunter",
-                                         "leafling",      "agent",     "night stalker", "scorpee",
-                                         "auroch beetle", "azulong",   "mandrake"};
+    const std::set<std::string> kinds = {"crab",       "logon",     "gal roach",    "armed dillo",
+                                         "great frog", "claystone", "feral beast",  "diamondback hunter",
+                                         "leafling",   "agent",     "night stalker"};
     ASSERT_TRUE(Game.WaitUntil([&] { return AllCame(kinds); }));
     // The room freezes one.
     const Ref<Object> claystone = EnemyOfKind("claystone");
@@ -106,8 +105,6 @@ TEST_F(EnemiesInTheWorld, OnTheProvingGroundsEveryKindComesWalksFightsAndFreezes
     // The others walk, and whoever comes near is struck.
     std::set<std::string> walkers = kinds;
     walkers.erase("crab");
-    // Those that are rooted, and the bat, which may still sleep.
-    for (const char* still : {"petunia", "sentry", "fernip", "ground spitter", "batling"}) walkers.erase(still);
     PlaceAt({0, 1.5f, 11});
     const auto walked =
         Walking(walkers, Bounds::FromCorners({-15, 0.5f, 0.5f}, {15, 9, 19.5f}), "proving_grounds_fight.png");
@@ -115,11 +112,27 @@ TEST_F(EnemiesInTheWorld, OnTheProvingGroundsEveryKindComesWalksFightsAndFreezes
     EXPECT_FALSE(Server.Received("dmgP", "Ada").empty()) << "Nobody struck the player.";
 }
 
+TEST_F(EnemiesInTheWorld, OnTheProvingYardTheMountsLeapersAndShootersComeAndWalk) {
+    Enter(92);
+    ASSERT_TRUE(Ada);
+    const std::set<std::string> kinds = {"scorpee",        "auroch beetle", "azulong",        "mandrake", "petunia",
+                                         "puff monster",   "shagdaw",       "dumtillian",     "squisher", "steel block",
+                                         "saw guardian",   "sentry",        "titanium droid", "batling",  "fernip",
+                                         "ground spitter", "ooze"};
+    ASSERT_TRUE(Game.WaitUntil([&] { return AllCame(kinds); }));
+    std::set<std::string> walkers = kinds;
+    // Those that are rooted, and the bat, which may still sleep.
+    for (const char* still : {"petunia", "sentry", "fernip", "ground spitter", "batling"}) walkers.erase(still);
+    PlaceAt({0, 1.5f, 11});
+    const auto walked = Walking(walkers, Bounds::FromCorners({-15, 0.5f, 0.5f}, {15, 9, 19.5f}), "proving_yard.png");
+    for (const std::string& kind : walkers) EXPECT_GT(walked.at(kind), 0.5f) << kind << " stood still.";
+}
+
 TEST_F(EnemiesInTheWorld, InTheProvingHallTheStoryBossesComeWithWhatTheyNeed) {
     Enter(91);
     ASSERT_TRUE(Ada);
     ASSERT_TRUE(Game.WaitUntil([] {
-        return AllCame({"ooze horror", "ooze", "multiplex cortex", "xantis", "lumbercore"});
+        return AllCame({"ooze horror", "ooze", "multiplex cortex", "xantis", "lumbercore", "colossal"});
     }));
     PlaceAt({0, 1.5f, 8});
     Game.RunSeconds(0.8);

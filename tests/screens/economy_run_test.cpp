@@ -129,17 +129,7 @@ struct EconomyRun : testing::Test {
         Close(bank);
     }
 
-    bool ShowsStoredRow() {
-        server::Row row = Server.ReadRow("PlayerObjects", "Ada");
-        if (row.Number("coin") != Ada->Coins) return false;
-        server::Row& items = row.Map("items");
-        std::size_t shown = 0;
-        for (const auto& [type, count] : Ada->Items()) {
-            if (items.Number(type) != count) return false;
-            ++shown;
-        }
-        return shown == items.Entries().size();
-    }
+    bool ShowsStoredRow() { return Server.ShowsStoredRow(*Ada); }
     /// What the client shows and the row does not.
     std::string Differences() {
         server::Row row = Server.ReadRow("PlayerObjects", "Ada");

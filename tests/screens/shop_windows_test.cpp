@@ -58,18 +58,7 @@ struct ShopWindows : testing::Test {
         Game.RunSeconds(0.6);
         return window;
     }
-    /// Whether the client shows the coins and items of the stored row.
-    bool ShowsStoredRow() {
-        server::Row row = Server.ReadRow("PlayerObjects", "Ada");
-        if (row.Number("coin") != Ada->Coins) return false;
-        server::Row& items = row.Map("items");
-        std::size_t shown = 0;
-        for (const auto& [type, count] : Ada->Items()) {
-            if (items.Number(type) != count) return false;
-            ++shown;
-        }
-        return shown == items.Entries().size();
-    }
+    bool ShowsStoredRow() { return Server.ShowsStoredRow(*Ada); }
     void Shoot(const std::string& name) {
         Game.RunFrames(2);
         Game.Screenshot(BuildFolder() / ("shop_" + name + ".png"));

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "localserver/families/character_creation.h"
 #include "localserver/services/account.h"
+#include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 #include "world/camera/camera_follow_object.h"
@@ -72,6 +73,18 @@ Ref<Object> TestServer::EnterArea(TestGame& game, const std::string& name, int a
     EXPECT_TRUE(joined) << name << " never joined area " << area;
     if (const Ref<Camera> camera = Camera::Main()) camera->Require<CameraFollowObject>()->SetTarget(player);
     return player;
+}
+
+bool TestServer::ShowsStoredRow(const PlayerStatsEquips& player) {
+    server::Row row = ReadRow("PlayerObjects", player.Name());
+    if (row.Number("coin") != player.Coins) return false;
+    server::Row& items = row.Map("items");
+    std::size_t shown = 0;
+    for (const auto& [type, count] : player.Items()) {
+        if (items.Number(type) != count) return false;
+        ++shown;
+    }
+    return shown == items.Entries().size();
 }
 
 void TestServer::RunSeconds(double seconds) {

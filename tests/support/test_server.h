@@ -9,6 +9,10 @@
 #include "localserver/world/player.h"
 #include "support/test_game.h"
 
+namespace vh {
+class PlayerStatsEquips;
+}  // namespace vh
+
 namespace vh::test {
 
 /// The real local server, on free ports and in a fresh folder. Its clock stands still but for `RunSeconds` and the
@@ -68,6 +72,8 @@ public:
 
     /// Empty when there is none.
     server::Row ReadRow(std::string_view table, std::string_view key);
+    /// Whether the player's client shows the coins and items of the character's stored row, and nothing else.
+    bool ShowsStoredRow(const PlayerStatsEquips& player);
     /// Sets these attributes and keeps the others.
     void WriteRow(std::string_view table, std::string_view key, const std::vector<server::RowEntry>& entries);
 

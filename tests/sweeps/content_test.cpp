@@ -32,6 +32,29 @@ TEST(ContentSweep, EveryTemplateIsMadeAndDestroyedCleanly) {
     }
 }
 
+// One object carrying a component kind twice does its work twice (a blow reported twice, two fires). Only colliders
+// come in several, since a shape may be built from a few.
+void ExpectNoComponentTwice(const XmlElement& object, const std::string& where) {
+    std::set<std::string, std::less<>> seen;
+    for (const XmlElement& child : object.Children) {
+        if (IsIn(child.Name, {"Object", "Layer", "State"})) {
+            ExpectNoComponentTwice(child, where + "/" + child.Value("name", child.Name));
+        } else if (!child.Name.ends_with("Collider")) {
+            EXPECT_TRUE(seen.insert(child.Name).second) << where << " carries " << child.Name << " twice";
+        }
+    }
+}
+
+TEST(ContentSweep, NoObjectCarriesAComponentTwice) {
+    const TestGame game;
+    for (const AssetEntry* entry : Assets::List(Template::Kind)) {
+        ExpectNoComponentTwice(Assets::Get<Template>(entry->Address)->Definition(), entry->Address);
+    }
+    for (const AssetEntry* entry : Assets::List(SceneTemplate::Kind)) {
+        ExpectNoComponentTwice(Assets::Get<SceneTemplate>(entry->Address)->Definition, entry->Address);
+    }
+}
+
 TEST(ContentSweep, EverySceneRuns) {
     std::vector<std::string> addresses;
     {

@@ -367,6 +367,13 @@ void HealBoss(Player& player, const Message&) {
     }
 }
 
+/// The master client saw the Colossal drain a battery; every client, the sender too, switches that one off.
+void DrainBattery(Player& player, const Message& message) {
+    Require(player.IsMaster(), "only the master client reports what enemies do");
+    Require(!message.GetString(0).empty(), "it names no battery");
+    player.CurrentRoom().ToAll("colBatt", message.GetString(0));
+}
+
 void Enter(World& world, Player& player) {
     const Room& room = player.CurrentRoom();
     for (const Foe& foe : const_cast<Room&>(room).State<Foes>().Living) {
@@ -395,6 +402,7 @@ void AddEnemies(World& world) {
     world.On("skillPoisE", PoisonEnemyBySkill);
     world.On("rage", StartRage);
     world.On("healBoss", HealBoss);
+    world.On("colBatt", DrainBattery);
 }
 
 }  // namespace vh::server

@@ -22,6 +22,7 @@
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
 #include "screens/items/ui_item.h"
+#include "screens/trade/trade_menu.h"
 #include "screens/vending/vendor_sell_menu.h"
 #include "shell/hud/main_ui.h"
 #include "shell/menus/game_menu.h"
@@ -142,7 +143,7 @@ VH_DESCRIBE(ItemInfoMenu, Component, Equip_sound, UnEquip_sound, Denied_sound, D
             Arrow3_txt, Arrow4_txt, Arrow5_txt, Arrow6_txt, ArrowSecondary_txt, Sell_btn, SellAll_btn, Vend_btn,
             Buy_btn, Buy10_btn, Buy100_btn, Equip_btn, Drop_btn, UnEquip_btn, Equip2_btn, Use_btn, Trade_btn,
             Decline_btn, Store_btn, EquipClicked, Equip2Clicked, UnEquipClicked, DropClicked, UseClicked, BuyClicked,
-            SellClicked, StoreItem, SetButtonsInteractable, VendItem)
+            SellClicked, StoreItem, SetButtonsInteractable, VendItem, TradeClicked, DeclineClicked)
 
 void ItemInfoMenu::Init(const std::string& item, MenuModeType mode) {
     if (InitCalled) throw GameError("Init() has already been called on this ItemInfoMenu.");
@@ -386,10 +387,17 @@ void ItemInfoMenu::UpdateMenu() {
             if (Store_btn) Store_btn->SetInteractable(equipped == 0);
             break;
         }
+        case Mode::TRADE: {
+            const Ref<TradeMenu> trade = TradeMenu::Find();
+            const auto& offer = trade ? trade->YourItems() : OrderedMap<std::string, std::uint32_t>();
+            const std::uint32_t offered = offer.ValueOr(m_ItemToDisplay, 0);
+            const bool room = offer.size() < TradeMenu::MaxOfferedTypes || offer.Contains(m_ItemToDisplay);
+            Show(Trade_btn, trade && stats && stats->Tradeable && std::uint64_t{equipped} + offered < owned && room);
+            Show(Decline_btn, trade && offered > 0);
+            break;
+        }
         case Mode::DISPLAY:
-        case Mode::SHARPEN:
-        // The trade window decides its buttons; until one is open they stay hidden.
-        case Mode::TRADE: break;
+        case Mode::SHARPEN: break;
     }
 }
 

@@ -59,6 +59,9 @@ public:
     void BuyClicked(int quantity);
     /// To the shop: one, or all that the player holds.
     void SellClicked(bool sellAll);
+    /// One more of the item into the open trade's offer, and one fewer.
+    void TradeClicked();
+    void DeclineClicked();
     /// Into the open bank.
     void StoreItem();
     /// Adds a unit of the item to the vending window's choice.

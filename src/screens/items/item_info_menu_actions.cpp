@@ -12,6 +12,7 @@
 #include "screens/bank/bank_menu.h"
 #include "screens/bank/bargain_bin_menu.h"
 #include "screens/items/item_info_menu.h"
+#include "screens/trade/trade_menu.h"
 #include "screens/vending/vendor_buy_menu.h"
 #include "screens/vending/vendor_sell_menu.h"
 #include "session/network_service.h"
@@ -219,6 +220,16 @@ void ItemInfoMenu::BuyFromVendor() {
     if (Buy_btn) Buy_btn->SetInteractable(false);
     if (const Ref<GameMenu> details = Get<GameMenu>()) details->StartFocusTween();
     PlaySound(Buy_sound);
+}
+
+void ItemInfoMenu::TradeClicked() {
+    if (const Ref<TradeMenu> trade = TradeMenu::Find()) trade->OfferItem(ItemToDisplay());
+    UpdateMenu();
+}
+
+void ItemInfoMenu::DeclineClicked() {
+    if (const Ref<TradeMenu> trade = TradeMenu::Find()) trade->UnOfferItem(ItemToDisplay());
+    UpdateMenu();
 }
 
 void ItemInfoMenu::VendItem() {

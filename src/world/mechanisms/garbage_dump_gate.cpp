@@ -1,5 +1,7 @@
 #include "world/mechanisms/garbage_dump_gate.h"
 
+#include "engine/base/vector_slerp.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,18 +11,6 @@
 namespace vh {
 
 VH_DESCRIBE(GarbageDumpGate, Component, RaiseAndLower)
-
-Vec3 SlerpVectors(Vec3 from, Vec3 to, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    const float fromLength = glm::length(from), toLength = glm::length(to);
-    const float length = fromLength + (toLength - fromLength) * t;
-    if (fromLength < 1e-6f || toLength < 1e-6f) return from + (to - from) * t;
-    const Vec3 a = from / fromLength, b = to / toLength;
-    const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
-    if (angle < 1e-5f) return glm::normalize(a + (b - a) * t) * length;
-    const Vec3 direction = (a * std::sin((1 - t) * angle) + b * std::sin(t * angle)) / std::sin(angle);
-    return direction * length;
-}
 
 void GarbageDumpGate::RaiseAndLower() {
     if (m_GateMoving) return;
@@ -36,7 +26,7 @@ Routine GarbageDumpGate::TipOpenAndShut() {
         const double started = Time::Now();
         for (;;) {
             const float done = static_cast<float>((Time::Now() - started) / TurnSeconds);
-            SetLocalAngles(SlerpVectors(from, to, done));
+            SetLocalAngles(Slerp(from, to, done));
             if (done >= 1) break;
             co_await NextFrame();
         }

@@ -24,7 +24,4 @@ private:
     bool m_GateMoving = false;
 };
 
-/// The rotation between two angle vectors taken as directions, with their lengths blended on the way.
-Vec3 SlerpVectors(Vec3 from, Vec3 to, float t);
-
 }  // namespace vh
