@@ -5,6 +5,7 @@
 #include "enemies/attacks/enemy_projectile.h"
 #include "enemies/attacks/enemy_turret.h"
 #include "enemies/attacks/heal_stream_emission_control.h"
+#include "enemies/bosses/cionic_organism.h"
 #include "enemies/bosses/colossal.h"
 #include "enemies/bosses/lumbercore.h"
 #include "enemies/bosses/multiplex_cortex.h"
@@ -135,6 +136,7 @@ void RegisterEnemiesComponents(ComponentRegistry& registry) {
     registry.Add<TitaniumDroid>();
     registry.Add<DroidLazer>();
 
+    registry.Add<CionicOrganism>();
     registry.Add<Colossal>();
     registry.Add<Lumbercore>();
     registry.Add<MultiplexCortex>();

@@ -10,6 +10,7 @@
 #include "enemies/input/colossal_ai_presser.h"
 #include "enemies/input/crab_ai_presser.h"
 #include "enemies/input/logon_ai_presser.h"
+#include "enemies/input/mandrake_ai_presser.h"
 #include "enemies/input/npc_patrol_presser.h"
 #include "enemies/input/scorpee_ai_presser.h"
 #include "enemies/input/xantis_ai_presser.h"
@@ -133,6 +134,28 @@ TEST(AIPresser, AXantisClosesInWithTheSwordAndKeepsAwayWithTheBowAsTheRoomSwitch
     counter->Counter = 4;
     game.RunSteps(1);
     EXPECT_EQ(presser->MovementValue(), Vec2(0, 0)) << "With nobody alive it does nothing.";
+}
+
+TEST(AIPresser, AMandrakeScreamsAndWalksByTurnsOfTheSharedTickWhenEverItWasMade) {
+    TestGame game;
+    const char* mandrake = R"(<Object name="mandrake"><BasicCounter/><MandrakeAIPresser/><BoxCollider/></Object>)";
+    const Ref<Object> first = game.Make(mandrake);
+    Buttons firstButtons(*first->Require<MandrakeAIPresser>());
+    game.RunSteps(119);
+    EXPECT_EQ(firstButtons.Seen, std::vector<std::string>{"+attack"}) << "It holds its scream from its first step.";
+    game.RunSteps(1);
+    EXPECT_EQ(firstButtons.Seen, (std::vector<std::string>{"+attack", "-attack"})) << "Tick 120 ends the turn.";
+
+    // One that another client makes later takes the counter from the spawn, and is on the same turn at once.
+    const Ref<Object> later = game.Make(mandrake);
+    later->Require<BasicCounter>()->Counter = first->Require<BasicCounter>()->Counter;
+    Buttons laterButtons(*later->Require<MandrakeAIPresser>());
+    for (int step = 0; step < 300; ++step) {
+        game.RunSteps(1);
+        EXPECT_EQ(later->Require<MandrakeAIPresser>()->AttackMode, first->Require<MandrakeAIPresser>()->AttackMode)
+            << "tick " << first->Require<BasicCounter>()->Counter;
+    }
+    EXPECT_EQ(laterButtons.Seen, (std::vector<std::string>{"+attack", "-attack"})) << "It waited out the walk.";
 }
 
 TEST(AIPresser, APatrolWalksAxisByAxisToItsPointsAndOneWithoutPointsStandsStill) {

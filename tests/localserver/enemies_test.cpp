@@ -215,5 +215,20 @@ TEST_F(ServerEnemies, TheMasterClientsOozesHealAWoundedHorrorUpToItsFullHealth) 
     EXPECT_EQ(healed, wound);
 }
 
+TEST_F(ServerEnemies, ALumbercoreCallsUpSaplingsEveryFifteenSecondsButNeverMoreThanSixAtOnce) {
+    constexpr int Thornwood = 7;
+    BareClient ada(server, "Ada", Thornwood);
+    ada.Take();
+    const auto saplings = [&] {
+        int count = 0;
+        for (const Message& spawn : ada.Take("e")) count += spawn.GetString(1) == "logon";
+        return count;
+    };
+    server.RunSeconds(15.5);
+    EXPECT_EQ(saplings(), 2);
+    server.RunSeconds(60);
+    EXPECT_EQ(saplings(), 4) << "The room stops at six while they live.";
+}
+
 }  // namespace
 }  // namespace vh::test

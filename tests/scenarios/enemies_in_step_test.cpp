@@ -13,10 +13,8 @@
 namespace vh::test {
 namespace {
 
-/// These kinds shuffle their counters or go by the clock, so that they need not keep in step. The mandrake's presser,
-/// which the azulong shares, counts its own turns between screaming and walking from when this client made it, so a
-/// client that came later is a turn behind; it is still to be tied to the shared tick.
-const std::set<std::string> OutOfStep = {"crab", "ooze", "squisher", "petunia", "ooze horror", "mandrake", "azulong"};
+/// These kinds shuffle their counters or go by the clock, so that they need not keep in step.
+const std::set<std::string> OutOfStep = {"crab", "ooze", "squisher", "petunia", "ooze horror"};
 
 /// A button of one enemy's presser, going down or up, at a tick of its counter.
 using Press = std::tuple<std::string, std::int16_t, std::string, bool>;

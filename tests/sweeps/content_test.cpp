@@ -96,12 +96,10 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     // characters, with those kinds and characters.
     const std::set<std::string, std::less<>> awaitingTheirContent = {"AimingCrosshairs",
                                                                      "BasicFlyMover",
-                                                                     "CionicOrganismAIPresser",
                                                                      "ColossalAIPresser",
                                                                      "EnemyExplosion",
                                                                      "EnemyExplosiveProjectile",
                                                                      "EnemyFlameThrower",
-                                                                     "EnemyTurret",
                                                                      "FriendMenu",
                                                                      "FriendSlotPanel",
                                                                      "HealStreamEmissionControl",

@@ -9,11 +9,14 @@ class MandrakeAIPresser final : public AIPresser {
 public:
     void Describe(Members& members) override;
 
+    /// Whether it screams in the turn that starts at tick 0; the turns alternate on the shared tick from there.
     bool AttackMode = true;
 
 private:
+    void OnStart() override;
     void OnStep() override;
 
+    bool FirstTurnAttacks = true;
     bool AttackPressed = false;
 };
 

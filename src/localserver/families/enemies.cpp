@@ -36,6 +36,9 @@ constexpr double SummonSeconds = 15;
 constexpr int SaplingsPerSummon = 2;
 constexpr float SaplingReach = 3;
 constexpr std::string_view SaplingKind = "logon";
+/// No more come up while this many called-up saplings still live in the room, so that a giant left alone does not
+/// fill its area.
+constexpr std::size_t MostSaplings = 6;
 /// No spawn point sent them.
 constexpr std::size_t Summoned = static_cast<std::size_t>(-1);
 
@@ -128,11 +131,13 @@ void SummonSaplings(World& world, Room& room) {
     const EnemyStat* stats = StatsOfKind(SaplingKind);
     if (!stats) return;
     std::vector<Vec3> summoners;
+    std::size_t saplings = 0;
     for (const Foe& foe : room.State<Foes>().Living) {
         if (foe.Type == "lumbercore") summoners.push_back(foe.Position);
+        if (foe.SpawnPoint == Summoned) ++saplings;
     }
     for (const Vec3 at : summoners) {
-        for (int sapling = 0; sapling < SaplingsPerSummon; ++sapling) {
+        for (int sapling = 0; sapling < SaplingsPerSummon && saplings < MostSaplings; ++sapling, ++saplings) {
             Foe foe{.Name = world.UniqueName("enemy"),
                     .Type = std::string(SaplingKind),
                     .Stats = stats,
