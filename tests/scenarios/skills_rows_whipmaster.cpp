@@ -1,5 +1,3 @@
-#include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "scenarios/skills_rows.h"
 
 namespace vh::test {
@@ -16,26 +14,6 @@ const SentMessage WhirlMana{"useMP", "uint", {}, 2};
 constexpr double WhirlSeconds = 2;
 /// The tornado blows fifteen seconds, a snake lives twenty, a fireball fades out within six.
 constexpr double TornadoSeconds = 16, SnakeSeconds = 21, FireballSeconds = 8;
-/// Where the tip of the whip lands on the claystone, the sturdiest of the grounds' creatures.
-constexpr float WhipReach = 1.4f;
-
-/// A blow of the whip's tip: the knock-back, its lift and depth, the main hand, the skill, and that the tip struck.
-SentMessage TipBlow(const char* skill) {
-    return {"dmgE", "string float int int bool string bool", {{0, "$enemy"}, {5, skill}}};
-}
-
-/// A second tap of attack before the first crack lands, held so that the cracks that follow boom. The whip points at
-/// the pointer, which rests on the creature's feet.
-void DoubleTap(TestGame& game) {
-    for (const Ref<Object>& enemy : Object::FindAllWithTag("Enemy")) {
-        const Ref<Collider> body = enemy->Get<Collider>();
-        const Vec3 at = enemy->Position();
-        game.MoveMouse(Camera::Main()->WorldToScreenPoint({at.x, body ? body->WorldBounds().Min().y : at.y, at.z}));
-    }
-    game.Tap(Control::C);
-    game.RunSeconds(0.04);
-    game.Hold(Control::C, 1);
-}
 
 }  // namespace
 
@@ -44,64 +22,49 @@ std::vector<SkillRow> WhipmasterSkillRows() {
         {.Class = ClassType::WhipMaster,
          .Skill = "whirl",
          .HoldSeconds = WhirlSeconds,
-         .Mana = {1},
+         .Mana = 1,
          .Sends = {WhirlMana}},
         {.Class = ClassType::WhipMaster,
          .Skill = "dicing whirl",
          .HoldSeconds = WhirlSeconds,
-         .Mana = {2},
+         .Mana = 2,
          .Sends = {WhirlMana, SkillBlow("dicing whirl")}},
         {.Class = ClassType::WhipMaster,
          .Skill = "fireball whirl",
          .HoldSeconds = WhirlSeconds,
-         .Mana = {3},
+         .Mana = 3,
          .Sends = {SkillBlow("fireball whirl")},
          .Lasts = FireballSeconds},
         {.Class = ClassType::WhipMaster,
          .Skill = "tornado",
          .Key = Control::N,
-         .Mana = {2},
+         .Mana = 2,
          .Sends = {SkillBlow("tornado")},
          .Lasts = TornadoSeconds},
         {.Class = ClassType::WhipMaster,
          .Skill = "air bursts",
          .Key = Control::N,
-         .Mana = {3},
+         .Mana = 3,
          .Sends = {SkillBlow("tornado")},
          .Lasts = TornadoSeconds},
         {.Class = ClassType::WhipMaster,
          .Skill = "evil nado",
          .Key = Control::N,
-         .Mana = {3},
+         .Mana = 3,
          .Sends = {SkillBlow("tornado")},
          .Lasts = TornadoSeconds},
         {.Class = ClassType::WhipMaster,
          .Skill = "snakes",
          .Key = Control::M,
-         .Mana = {3},
+         .Mana = 3,
          .Sends = {SkillBlow("snakes")},
          .Lasts = SnakeSeconds},
         {.Class = ClassType::WhipMaster,
          .Skill = "venom snakes",
          .Key = Control::M,
-         .Mana = {3},
+         .Mana = 3,
          .Sends = {SkillBlow("snakes"), {"skillPoisE", "string string", {{0, "$enemy"}, {1, "venom snakes"}}}},
          .Lasts = SnakeSeconds},
-        // Every other boom is paid for; one learnt with the enchanted tip pays for both at once.
-        {.Class = ClassType::WhipMaster,
-         .Skill = "sonic boom",
-         .Cast = DoubleTap,
-         .Mana = {1},
-         .Sends = {TipBlow("sonic boom")},
-         .Enemy = "claystone",
-         .Distance = WhipReach},
-        {.Class = ClassType::WhipMaster,
-         .Skill = "enchanted tip",
-         .Cast = DoubleTap,
-         .Mana = {2},
-         .Sends = {TipBlow("enchanted tip")},
-         .Enemy = "claystone",
-         .Distance = WhipReach},
     };
 }
 

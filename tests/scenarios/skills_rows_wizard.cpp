@@ -18,8 +18,9 @@ SentMessage Fire(const char* skill) {
     return {"dmgE", "string float float float bool string", {{0, "$enemy"}, {5, skill}}};
 }
 const SentMessage Field{"fField", "", {}, 1, 1};
-/// The claystone is broad: nearer than this it jostles her before she casts.
-constexpr float ClaystoneApart = 1.4f;
+/// Where a creature that stands as tall as she does is in the rings of orbs, 1.1 and 1.4 from her, and in the rain of
+/// her cloud.
+constexpr float RingApart = 1.25f;
 
 SkillRow Cloud(SkillRow row, double lasts = CloudSeconds) {
     row.Class = ClassType::Wizard;
@@ -63,12 +64,18 @@ std::vector<SkillRow> WizardSkillRows() {
         ForceField({.Skill = "defensive field", .Mana = 5}),
         ForceField({.Skill = "healing field", .Mana = 3}),
         ForceField({.Skill = "attack field", .Mana = 3}),
-        // The fire orbs circle at her head's height, 1.4 from her: a tall creature stands in the ring.
+        // The orbs circle at her head's height, 1.1 from her, and the fire orbs 1.4: a tall creature stands in the
+        // rings.
+        ForceField({.Skill = "orb field",
+                    .Mana = 5,
+                    .Sends = {Lightning("orb field")},
+                    .Enemy = "great frog",
+                    .Distance = RingApart}),
         ForceField({.Skill = "fire field",
                     .Mana = 7,
                     .Sends = {Lightning("fire field")},
-                    .Enemy = "claystone",
-                    .Distance = ClaystoneApart}),
+                    .Enemy = "great frog",
+                    .Distance = RingApart}),
         // The shocks come only with both kinds of orbs.
         ForceField({.Skill = "electric field",
                     .AlsoLearn = {"orb field", "fire field"},
