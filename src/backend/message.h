@@ -89,6 +89,8 @@ public:
 
     /// The bytes of the wire, end marker included. Throws when something is too long or would read as the marker.
     static Bytes Serialize(const Message& message);
+    /// Whether `Serialize` takes it, so that a caller can refuse a player's words before anything changes.
+    static bool CanSerialize(const Message& message);
     /// One message from its bytes without the marker.
     static Message Deserialize(ByteSpan bytes);
     /// Cuts a run of received bytes at its markers. Throws when any of its messages cannot be decoded.

@@ -72,6 +72,15 @@ std::string Dump(ByteSpan bytes) {
 
 }  // namespace
 
+bool Message::CanSerialize(const Message& message) {
+    try {
+        Serialize(message);
+        return true;
+    } catch (const GameError&) {
+        return false;
+    }
+}
+
 Bytes Message::Serialize(const Message& message) {
     Bytes out;
     WriteText(out, message.Type(), "Message type cannot be over 255 in length.");

@@ -4,6 +4,8 @@
 #include "screens/bank/colorize_menu.h"
 #include "screens/chat/chat_handler.h"
 #include "screens/chat/debug_menu.h"
+#include "screens/emerald_shop/shout_menu.h"
+#include "screens/emerald_shop/wallet_menu.h"
 #include "screens/emeralds/donation_dates_menu.h"
 #include "screens/emeralds/emerald_vendor_buy_menu.h"
 #include "screens/emeralds/emerald_vendor_sell_menu.h"
@@ -11,6 +13,7 @@
 #include "screens/emeralds/hall_of_fame_donation_menu.h"
 #include "screens/guild/create_guild_menu.h"
 #include "screens/guild/guild_member_menu.h"
+#include "screens/guild/guild_permissions_menu.h"
 #include "screens/guild/guilds_menu.h"
 #include "screens/items/color_picker.h"
 #include "screens/items/item_colorizer.h"
@@ -30,6 +33,7 @@
 #include "screens/shop/upgrade_item_menu.h"
 #include "screens/skills/skill_box.h"
 #include "screens/skills/skills_menu.h"
+#include "screens/trade/trade_menu.h"
 #include "screens/trade/trade_request.h"
 #include "screens/vending/vendor.h"
 #include "screens/vending/vendor_buy_menu.h"
@@ -60,6 +64,7 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<GuildsMenu>();
     registry.Add<CreateGuildMenu>();
     registry.Add<GuildMemberMenu>();
+    registry.Add<GuildPermissionsMenu>();
     registry.Add<SkillsMenu>();
     registry.Add<SkillBox>();
     registry.Add<Vendor>();
@@ -77,6 +82,11 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<BankMenu>();
     registry.Add<BargainBinMenu>();
     registry.Add<ColorizeMenu>();
+    registry.Add<TradeMenu>();
+    registry.Add<WalletMenu>();
+    registry.Add<ShoutMenu>();
+    registry.Add<RewardedEmeraldsMenu>();
+    registry.Add<EmeraldShopSign>();
 }
 
 }  // namespace vh

@@ -1,5 +1,11 @@
 #include "engine/scene/component.h"
+#include "world/ambience/creatures.h"
+#include "world/ambience/effect_objects.h"
 #include "world/ambience/flicker_sprite.h"
+#include "world/ambience/lights.h"
+#include "world/ambience/quality_gates.h"
+#include "world/ambience/sprite_motion.h"
+#include "world/ambience/sway.h"
 #include "world/areas/portal.h"
 #include "world/areas/time_and_light.h"
 #include "world/camera/camera_auto_adjust_size.h"
@@ -11,7 +17,12 @@
 #include "world/drops/item_fire_upgrades.h"
 #include "world/drops/item_upgrades.h"
 #include "world/drums/drum_kit.h"
+#include "world/effects/modify_hue.h"
+#include "world/effects/normal_flipper.h"
+#include "world/effects/overlayer.h"
+#include "world/effects/shadow_object.h"
 #include "world/effects/turn_color.h"
+#include "world/effects/url_to_material.h"
 #include "world/encyclopedia/vorupedia_menu.h"
 #include "world/freezing/freezable_object.h"
 #include "world/furniture/original_position_holder.h"
@@ -30,6 +41,13 @@
 #include "world/objects/flammable_object.h"
 #include "world/objects/play_sound_effect_on_hit.h"
 #include "world/objects/poison_damage_region.h"
+#include "world/props/destroy_after_time.h"
+#include "world/props/hit_props.h"
+#include "world/props/lawn_mower.h"
+#include "world/props/palm_tree.h"
+#include "world/props/squish_when_stood_on.h"
+#include "world/props/tongue_tiki.h"
+#include "world/props/tree_hit_detector.h"
 #include "world/shared_objects/bargain_bin.h"
 #include "world/sound/carry_over_music_loop.h"
 #include "world/sound/change_music_on_trigger.h"
@@ -88,6 +106,47 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<VorupediaMenu>();
     registry.Add<DonationScheduleSign>();
     registry.Add<BargainBin>();
+    // The scenes' ambience: lights, plants, creatures, sprites and what adapts them to the quality level.
+    registry.Add<AnimationAutoDestroy>();
+    registry.Add<AnimationStateRandomCycleOffsetter>();
+    registry.Add<AutoAdjustShaderQuality>();
+    registry.Add<ButterflyMovement>();
+    registry.Add<ClothPlayerEnabler>();
+    registry.Add<CreateEffect>();
+    registry.Add<DanceLight>();
+    registry.Add<DestroyOnIOS>();
+    registry.Add<DestroyOnMobile>();
+    registry.Add<EnableLightAtTime>();
+    registry.Add<LightFlicker>();
+    registry.Add<ParallaxBackground>();
+    registry.Add<PropagateVisibleMessagesToParent>();
+    registry.Add<PulseLightEffect>();
+    registry.Add<QualityDisabler>();
+    registry.Add<RiseAndFadeText>();
+    registry.Add<SpriteAnimator>();
+    registry.Add<TreeSway>();
+    registry.Add<VegetationSway>();
+    // How things are drawn: hue, pictures from the web, the front overlay, normals and shadows.
+    registry.Add<ModifyHue>();
+    registry.Add<NormalFlipper>();
+    registry.Add<Overlayer>();
+    registry.Add<ShadowObject>();
+    registry.Add<URLToMaterial>();
+    // Props that answer blows and feet.
+    registry.Add<ActivateRigidBodyOnHit>();
+    registry.Add<Coconut>();
+    registry.Add<CuttableObject>();
+    registry.Add<DestroyAfterTime>();
+    registry.Add<DestroyOnImpact>();
+    registry.Add<GotoAnimationWhenHit>();
+    registry.Add<LawnMower>();
+    registry.Add<MoveWhenHitByWeapon>();
+    registry.Add<PalmTree>();
+    registry.Add<ShakeWhenHit>();
+    registry.Add<SquishWhenStoodOn>();
+    registry.Add<TongueTiki>();
+    registry.Add<TreeHitDetector>();
+    registry.Add<WobbleWhenScreenShake>();
 }
 
 }  // namespace vh

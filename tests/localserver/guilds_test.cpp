@@ -119,6 +119,74 @@ TEST_F(ServerGuilds, TheLastLeaderLeavingDisbandsTheGuildAndAnotherLeaves) {
     EXPECT_THAT(bob.Take("leftGuild"), ElementsAre(Message("leftGuild", "Ada"), Message("leftGuild", "Bob")));
 }
 
+// What each of the five ranks may do, whatever its client shows: Ada, of that rank, tries everything at once.
+TEST_F(ServerGuilds, EachRankMayDoWhatItAllowsAndNothingMore) {
+    for (const char* name : {"Lia", "Mo", "Pip", "Quin"}) server.AddCharacter(name);
+    BareClient ada(server, "Ada"), mo(server, "Mo"), pip(server, "Pip");
+    const struct {
+        int Rank;
+        bool AnswersWaiting, Edits, Kicks, SetsRanks;
+    } ranks[] = {
+        {0, false, false, false, false},  // Member
+        {1, true, false, false, false},   // Officer
+        {2, true, true, false, false},    // Chief
+        {3, true, true, true, false},     // Lieutenant
+        {4, true, true, true, true},      // Leader
+    };
+    for (const auto& [rank, answersWaiting, edits, kicks, setsRanks] : ranks) {
+        SCOPED_TRACE(rank);
+        server.Run([rank](server::World& world) {
+            world.Rows.Delete("Guilds", "Oak");
+            server::Row& guild = world.Rows.Open("Guilds", "Oak");
+            guild.Set("m", std::string("Ada,Lia,Mo"));
+            guild.Set("pending", std::string("Pip,Quin"));
+            guild.Set("d", std::string("Old words."));
+            server::Row& permissions = guild.Map("perms");
+            permissions.SetNumber("Ada", rank);
+            permissions.SetNumber("Lia", 3);
+            permissions.SetNumber("Mo", 0);
+        });
+        for (const char* name : {"Ada", "Lia", "Mo"}) server.WriteRow("PlayerObjects", name, {{"guild", "Oak"}});
+        server.WriteRow("PlayerObjects", "Pip", {{"guild", ""}});
+
+        ada.Send("allowJoinGuild", "Pip");
+        ada.Send("denyJoinGuild", "Quin");
+        ada.Send("editGuild", std::uint8_t{3}, AsByteArray("New words."));
+        ada.Send("gPerm", "Mo", std::uint8_t{1});
+        ada.Send("guildKick", "Lia");
+        ada.Send("gPerm", "Ada", std::uint8_t{4});
+        const server::Row guild = Guild("Oak");
+        EXPECT_EQ(guild.Text("pending"), answersWaiting ? "" : "Pip,Quin");
+        EXPECT_EQ(GuildOf("Pip"), answersWaiting ? "Oak" : "");
+        EXPECT_EQ(guild.Text("d"), edits ? "New words." : "Old words.");
+        EXPECT_EQ(guild.Find<server::Row>("perms")->Number("Mo"), setsRanks ? 1 : 0);
+        EXPECT_EQ(guild.Find<server::Row>("perms")->Number("Ada"), rank) << "Nobody promotes himself.";
+        EXPECT_EQ(GuildOf("Lia"), kicks ? "" : "Oak") << "A lieutenant may kick another lieutenant.";
+        EXPECT_EQ(guild.Text("m"), std::string(kicks ? "Ada,Mo" : "Ada,Lia,Mo") + (answersWaiting ? ",Pip" : ""));
+        if (answersWaiting) EXPECT_THAT(mo.Take("guildJoin"), ElementsAre(Message("guildJoin", "Pip", "Oak")));
+        for (BareClient* each : {&ada, &mo, &pip}) each->Take();
+    }
+}
+
+TEST_F(ServerGuilds, NobodyKicksARankAboveHisOwnOrLetsInOneWhoJoinedElsewhere) {
+    for (const char* name : {"Lia", "Pip"}) server.AddCharacter(name);
+    BareClient lia(server, "Lia");
+    server.Run([](server::World& world) {
+        server::Row& guild = world.Rows.Open("Guilds", "Oak");
+        guild.Set("m", std::string("Ada,Lia"));
+        guild.Set("pending", std::string("Pip"));
+        guild.Map("perms").SetNumber("Ada", 4);
+        guild.Map("perms").SetNumber("Lia", 3);
+    });
+    for (const char* name : {"Ada", "Lia"}) server.WriteRow("PlayerObjects", name, {{"guild", "Oak"}});
+    server.WriteRow("PlayerObjects", "Pip", {{"guild", "Elm"}});
+    lia.Send("guildKick", "Ada");
+    lia.Send("allowJoinGuild", "Pip");
+    EXPECT_EQ(Guild("Oak").Text("m"), "Ada,Lia");
+    EXPECT_EQ(Guild("Oak").Text("pending"), "") << "He leaves the list, but stays where he is.";
+    EXPECT_EQ(GuildOf("Pip"), "Elm");
+}
+
 TEST(ServerGuildSamples, ANewWorldHasGuildsOfCharactersThatNobodyPlaysWithTheirFlags) {
     TestServer server(true);
     TestGame game;

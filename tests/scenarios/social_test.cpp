@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/ui/input_field.h"
 #include "player/social/player_other_data.h"
 #include "player/social/player_trade_controller.h"
 #include "player/stats/player_stats_equips.h"
@@ -8,6 +9,7 @@
 #include "screens/messages/friend_menu.h"
 #include "screens/messages/friend_slot_panel.h"
 #include "screens/messages/messages_menu.h"
+#include "screens/trade/trade_menu.h"
 #include "screens/trade/trade_request.h"
 #include "session/message_handler.h"
 #include "session/network_service.h"
@@ -95,6 +97,9 @@ TEST_F(Social, ARequestIsShownOnceAndNotAtAllToWhoeverIgnoresTradesOrIsTrading) 
     EXPECT_EQ(RequestsShown(AdaGame), 1u) << "One pop-up for one asker.";
     AdaGame.Click("Accept");
     EXPECT_THAT(answers("tradeReqAcc"), testing::ElementsAre(Message("tradeReqAcc", "Ada")));
+    ASSERT_TRUE(AdaGame.RunUntil([] { return static_cast<bool>(TradeMenu::Find()); })) << "Her trade window opens.";
+    TradeMenu::Find()->DestroyObject();
+    AdaGame.RunFrames(2);
 
     Preferences::Set(StoredSettings::IgnoreTrades, 1);
     ask();
@@ -200,6 +205,74 @@ TEST_F(Social, TheFriendsWindowPutsThoseOnlineFirstThenTheMostRecentlySeen) {
     EXPECT_FALSE(Object::FindOfType<FriendLogOnAlert>()) << "Not in the first two minutes.";
     bob.Disconnect();
     ASSERT_TRUE(AdaGame.WaitUntil([&] { return shown() == std::vector<std::string>{"Cy", "Bob", ""}; }));
+}
+
+// Through the heads-up display's button and the window's own buttons and field, as a player does it.
+TEST_F(Social, AFriendIsAddedRefusedShownAndRemovedInTheFriendsWindow) {
+    Server.WriteRow("PlayerObjects", "Bob", {{"lvl", 7.0}, {"guild", "<b>Oak</b> & Ash"}});
+    Server.EnterVillage(AdaGame, "Ada", {4.7f, 2, 13.4f});
+    BareClient bob(Server, "Bob");
+    AdaGame.Click("friends");
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return AdaGame.SeesText("Bob"); }));
+    const Ref<FriendMenu> menu = Object::FindOfType<FriendMenu>();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->NumTotalSlots(), 18);
+    EXPECT_FALSE(AdaGame.SeesText("Remove")) << "No friend is chosen yet.";
+
+    AdaGame.Click("Bob");
+    EXPECT_TRUE(AdaGame.SeesText("Level: 7"));
+    EXPECT_TRUE(AdaGame.SeesText("Guild: <b>Oak</b> & Ash")) << "A guild's name is shown as it stands.";
+    EXPECT_TRUE(AdaGame.SeesText("Area: #1"));
+    EXPECT_TRUE(AdaGame.SeesText("Message")) << "Bob is online.";
+    AdaGame.Screenshot(BuildFolder() / "friends_window.png");
+    AdaGame.Click("background");
+    EXPECT_FALSE(AdaGame.SeesText("Level: 7"));
+
+    const struct {
+        const char* Name;
+        const char* Refusal;
+    } refused[] = {{"Ada", "Cannot add yourself as a friend."},
+                   {"Bob", "This player is already your friend."},
+                   {"Back\\slash", "Invalid username."},
+                   {"Nobody", "This player does not exist."}};
+    for (const auto& [name, refusal] : refused) {
+        SCOPED_TRACE(name);
+        if (!menu->FriendInput_txt->TheObject()->IsActive()) AdaGame.Click("Add Friend");
+        AdaGame.TypeInto("new friend", name);
+        AdaGame.Tap(Control::Enter);
+        EXPECT_TRUE(AdaGame.WaitUntil([&] { return AdaGame.SeesText(refusal); }));
+    }
+    AdaGame.TypeInto("new friend", "Cy");
+    AdaGame.Click("Add Friend");
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return AdaGame.SeesText("Cy"); })) << "The field worked again after a refusal.";
+    EXPECT_TRUE(AdaGame.WaitUntil([&] { return !Server.Received("addFriend", "Ada").empty(); }));
+    AdaGame.Click("Cy");
+    EXPECT_FALSE(AdaGame.SeesText("Message")) << "Cy is not online.";
+    AdaGame.Click("Remove");
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return !AdaGame.SeesText("Cy"); }));
+    EXPECT_THAT(PlayerStatsEquips::Player1()->Require<PlayerOtherData>()->FriendNames(), testing::ElementsAre("Bob"));
+
+    AdaGame.Click("Bob");
+    AdaGame.Click("Message");
+    ASSERT_TRUE(AdaGame.WaitUntil([] { return static_cast<bool>(Object::FindOfType<MessagesMenu>()); }));
+    EXPECT_EQ(Object::FindOfType<MessagesMenu>()->ActiveConversionName(), "Bob");
+}
+
+TEST(FriendMenuDays, AreCountedInWholeDaysWithHalvesToTheEvenOne) {
+    const TestGame game;
+    const UtcTime now = *DateTime{.Year = 2026, .Month = 6, .Day = 10, .Hour = 12}.ToUtc();
+    Time::SetWallClock([now] { return now; });
+    const auto ago = [now](double days) {
+        return FriendMenu::DateTimeToPretty(now -
+                                            std::chrono::milliseconds(static_cast<std::int64_t>(days * 86400000)));
+    };
+    EXPECT_EQ(ago(0.4), "today");
+    EXPECT_EQ(ago(0.5), "today");
+    EXPECT_EQ(ago(1), "yesterday");
+    EXPECT_EQ(ago(1.5), "2 days ago");
+    EXPECT_EQ(ago(2.5), "2 days ago");
+    EXPECT_EQ(ago(30), "30 days ago");
+    Time::SetWallClock({});
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "screens/guild/create_guild_menu.h"
+#include "screens/guild/guild_member_menu.h"
 #include "screens/guild/guilds_menu.h"
 #include "shell/hud/main_ui.h"
 #include "shell/menus/game_menu.h"
 #include "support/test_server.h"
+#include "world/guilds/guild_utilities.h"
 
 namespace vh::test {
 namespace {
@@ -267,6 +269,97 @@ TEST_F(GuildWindows, AChiefEditsTheRulesAndAnyoneElseOnlyReadsThem) {
     ASSERT_TRUE(Game.WaitUntil([&] { return Game.SeesText("Cannot edit guild, you are not a chief."); }));
     EXPECT_FALSE(Game.SeesText("EDIT"));
     EXPECT_FALSE(menu->PlayerIsChief);
+}
+
+// Ada in "Oak" with Lia, a lieutenant, and Mo; Pip waits to join. Her rank changes in the guild row that the windows
+// share, and each card shows only the buttons that the rank may use.
+TEST_F(GuildWindows, EachRankSeesOnTheMemberCardOnlyTheButtonsItMayUseAndTheyWork) {
+    AddGuild("Oak", {{"m", "Ada,Lia,Mo"}, {"pending", "Pip"}, {"perms", Permissions({{"Ada", 0}, {"Lia", 3}})}});
+    Server.WriteRow("PlayerObjects", "Ada", {{"guild", "Oak"}});
+    AddMember("Lia", "Oak", 14, 2500);
+    AddMember("Mo", "Oak", 3, 0);
+    Server.AddCharacter("Pip");
+    Server.WriteRow("PlayerObjects", "Lia", {{"log", "2026-01-01T00:00:00Z"}});
+    Enter();
+    const Ref<GuildsMenu> directory = OpenDirectory(1);
+    Game.Click("Oak");
+    const GuildsMenu::GuildRow oak = directory->ShownGuild();
+    ASSERT_TRUE(oak);
+    Game.Click("Members");
+    ASSERT_TRUE(Game.WaitUntil([] {
+        const Ref<GuildMemberMenu> menu = Object::FindOfType<GuildMemberMenu>();
+        return menu && menu->PlayerListArea->ChildCount() == 3;
+    }));
+    const Ref<GuildMemberMenu> members = Object::FindOfType<GuildMemberMenu>();
+    EXPECT_TRUE(Game.SeesText("members"));
+
+    const auto buttons = [&](const char* name) {
+        Game.Click(*members->PlayerListArea->Child(name));
+        std::string shown;
+        for (const auto& [button, letter] : {std::pair{members->Kick_btn, 'K'},
+                                             {members->Permissions_btn, 'R'},
+                                             {members->Allow_btn, 'A'},
+                                             {members->Deny_btn, 'D'},
+                                             {members->Message_btn, 'M'}}) {
+            if (Shows(button)) shown += letter;
+        }
+        return shown;
+    };
+    const struct {
+        int Rank;
+        const char *OnMo, *OnLia, *OnHerself;
+    } ranks[] = {{0, "", "", ""}, {1, "", "", ""}, {2, "", "", ""}, {3, "K", "K", ""}, {4, "KR", "KR", ""}};
+    for (const auto& [rank, onMo, onLia, onHerself] : ranks) {
+        SCOPED_TRACE(rank);
+        oak->GetMap("perms").Set("Ada", rank);
+        EXPECT_EQ(buttons("Mo"), onMo);
+        EXPECT_EQ(buttons("Lia"), onLia);
+        EXPECT_EQ(buttons("Ada"), onHerself);
+    }
+    // She leads now on the server too, which checks every change again.
+    Server.Run([](server::World& world) { world.Rows.Open("Guilds", "Oak").Map("perms").SetNumber("Ada", 4); });
+    buttons("Lia");
+    EXPECT_TRUE(Game.SeesText("Contribution: 2,500"));
+    EXPECT_TRUE(Game.SeesText("Status: Lieutenant"));
+    buttons("Mo");
+    EXPECT_FALSE(Game.SeesText("Contribution: 0")) << "Without a last log-in the card tells only the level.";
+    Game.Screenshot(BuildFolder() / "guild_member_card.png");
+
+    Game.Click("Rank");
+    ASSERT_TRUE(Game.WaitUntil([&] { return Game.SeesText("The rank of Mo in the guild"); }));
+    EXPECT_FALSE(Game.SeesText("Give it only to those you trust."));
+    Game.RunSeconds(0.6);
+    Game.Choose("rank choice", "Lieutenant");
+    EXPECT_TRUE(Game.SeesText("Give it only to those you trust."));
+    Game.Screenshot(BuildFolder() / "guild_rank_dialog.png");
+    Game.Click("Done");
+    EXPECT_THAT(Sent("gPerm"), ElementsAre(Message("gPerm", "Mo", std::uint8_t{3})));
+    EXPECT_EQ(GuildUtilities::PermissionOf("Mo", *oak), 3) << "The windows' row knows at once.";
+
+    buttons("Mo");
+    Game.Click("Kick");
+    EXPECT_THAT(Sent("guildKick"), ElementsAre(Message("guildKick", "Mo")));
+    EXPECT_EQ(members->PlayerListArea->ChildCount(), 2u);
+    EXPECT_EQ(oak->GetString("m"), "Ada,Lia");
+    EXPECT_EQ(Server.ReadRow("PlayerObjects", "Mo").Text("guild"), "");
+
+    members->TheObject()->Require<GameMenu>()->CloseMenu();
+    Game.RunSeconds(0.6);
+    Game.Click("Waiting");
+    ASSERT_TRUE(Game.WaitUntil([] {
+        const Ref<GuildMemberMenu> menu = Object::FindOfType<GuildMemberMenu>();
+        return menu && menu->PlayerListArea->ChildCount() == 1;
+    }));
+    const Ref<GuildMemberMenu> waiting = Object::FindOfType<GuildMemberMenu>();
+    Game.Click(*waiting->PlayerListArea->Child("Pip"));
+    EXPECT_TRUE(Shows(waiting->Allow_btn));
+    EXPECT_TRUE(Shows(waiting->Deny_btn));
+    Game.Click("Let In");
+    EXPECT_THAT(Sent("allowJoinGuild"), ElementsAre(Message("allowJoinGuild", "Pip")));
+    EXPECT_FALSE(oak->Contains("pending"));
+    EXPECT_EQ(oak->GetString("m"), "Ada,Lia,Pip");
+    EXPECT_FALSE(Shows(directory->PendingMembers_btn)) << "Nobody waits any more.";
+    EXPECT_EQ(Server.ReadRow("PlayerObjects", "Pip").Text("guild"), "Oak");
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(PlayerHUDTest, DrawsThePlayerAndFollowsItsChanges) {
     EXPECT_EQ(Text("status/bars/xp/bar/text"), FormatUpTo(xp, 2) + "%");
     EXPECT_TRUE(Shows("emeralds")) << "from level 5";
     EXPECT_TRUE(Shows("items"));
-    EXPECT_FALSE(Shows("friends")) << "there is no friends window yet";
+    EXPECT_TRUE(Shows("friends"));
 
     Player->Level = 4;
     Player->ChangedEventDispatcher.Raise();
@@ -66,10 +66,10 @@ TEST_F(PlayerHUDTest, DrawsThePlayerAndFollowsItsChanges) {
 
 TEST_F(PlayerHUDTest, OpensOnlyTheWindowsThatTheContentHas) {
     HUD->CreateWalletMenu();
-    HUD->CreateFriendMenu();
+    HUD->CreateGuildFeaturesMenu();
     ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::Find("WalletMenu")); }));
     EXPECT_EQ(Object::Find("WalletMenu")->Parent(), HUD->Parent());
-    EXPECT_FALSE(Object::Find("FriendMenu"));
+    EXPECT_FALSE(Object::Find("GuildFeaturesMenu")) << "The content has no guild hub yet.";
 }
 
 TEST_F(PlayerHUDTest, ANewEncyclopediaEntryBlinksTheButtonAndLeavesItAtRest) {

@@ -100,8 +100,6 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
                                                                      "EnemyExplosion",
                                                                      "EnemyExplosiveProjectile",
                                                                      "EnemyFlameThrower",
-                                                                     "FriendMenu",
-                                                                     "FriendSlotPanel",
                                                                      "HealStreamEmissionControl",
                                                                      "HiveCounter",
                                                                      "LumbercoreAIPresser",

@@ -15,6 +15,7 @@ void AddFamilies(World& world) {
     AddDrops(world);
     AddEnemies(world);
     AddEmeralds(world);
+    AddEmeraldShop(world);
     AddEquipment(world);
     AddFriends(world);
     AddGuilds(world);

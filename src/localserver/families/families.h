@@ -17,6 +17,7 @@ void AddCoinMagnet(World& world);
 void AddDrops(World& world);
 void AddEnemies(World& world);
 void AddEmeralds(World& world);
+void AddEmeraldShop(World& world);
 void AddEquipment(World& world);
 void AddFriends(World& world);
 void AddGuilds(World& world);

@@ -179,6 +179,60 @@ void LeaveGuild(Player& player, const Message&) {
     TellLeft(player.TheWorld, player.Name);
 }
 
+/// A member whom the player may act on: in the player's guild, and not the player.
+Guild ActingGuild(Player& player, const std::string& other, Permissions needed) {
+    auto guild = player.TheWorld.Rows.Get<Guild>(player.Sheet().Guild());
+    Require(guild.Exists() && guild.Allows(player.Name, needed), "the player's rank does not allow this");
+    Require(other != player.Name, "a player cannot do this to himself");
+    return guild;
+}
+
+void KickMember(Player& player, const Message& message) {
+    const std::string& name = message.GetString(0);
+    const auto guild = ActingGuild(player, name, Permissions::Lieutenant);
+    Require(guild.Members.Has(name), "there is no such member");
+    Require(guild.Permission(player.Name) >= guild.Permission(name), "a member may kick only those not above him");
+    Store& rows = player.TheWorld.Rows;
+    const auto member = rows.Get<GuildMember>(name);
+    member.Guild.Remove();
+    member.Contribution.Remove();
+    guild.Members.Remove(name);
+    guild.Data.Map("perms").Remove(name);
+    Recount(rows, guild);
+    TellLeft(player.TheWorld, name);
+}
+
+/// Takes a waiting player off the list, and with `admitted` into the guild.
+void AnswerWaiting(Player& player, const Message& message, bool admitted) {
+    const std::string& name = message.GetString(0);
+    const auto guild = ActingGuild(player, name, Permissions::Officer);
+    Require(guild.Pending.Has(name), "the player is not waiting to join");
+    guild.Pending.Remove(name);
+    if (!admitted) return;
+    Store& rows = player.TheWorld.Rows;
+    const auto member = rows.Get<GuildMember>(name);
+    // One who joined another guild meanwhile stays there.
+    if (!member.Exists() || !member.Guild().empty()) return;
+    const std::uint32_t expansions = std::min<std::uint32_t>(guild.Expansions(), StatConstants::GUILD_MAX_EXPANSIONS);
+    Require(guild.Members().size() < StatConstants::MAX_GUILD_MEMBERS + 5 * expansions, "the guild is full");
+    const std::string guildName = player.Sheet().Guild();
+    guild.Members.Add(name);
+    guild.SetPermission(name, Permissions::Member);
+    member.Guild.Set(guildName);
+    member.Contribution.Set(0);
+    Recount(rows, guild);
+    if (const Player* joined = player.TheWorld.Online.FindPlayer(name)) joined->ToAll("guildJoin", name, guildName);
+}
+
+void SetRank(Player& player, const Message& message) {
+    const std::string& name = message.GetString(0);
+    const std::uint8_t rank = message.GetByte(1);
+    const auto guild = ActingGuild(player, name, Permissions::Leader);
+    Require(guild.Members.Has(name), "there is no such member");
+    Require(rank <= static_cast<std::uint8_t>(Permissions::Leader), "there is no such rank");
+    guild.SetPermission(name, static_cast<Permissions>(rank));
+}
+
 WebReply Flag(Store& rows, const WebRequest& request) {
     const std::string name = request.Field("g");
     const auto flag = rows.Get<GuildFlagPicture>(name);
@@ -364,6 +418,10 @@ void AddGuilds(World& world) {
     world.On("editGuild", EditGuild);
     world.On("joinGuild", JoinGuild);
     world.On("leaveGuild", LeaveGuild);
+    world.On("guildKick", KickMember);
+    world.On("allowJoinGuild", [](Player& player, const Message& message) { AnswerWaiting(player, message, true); });
+    world.On("denyJoinGuild", [](Player& player, const Message& message) { AnswerWaiting(player, message, false); });
+    world.On("gPerm", SetRank);
     world.OnGet("/GuildFlag", [&world](const WebRequest& request) { return Flag(world.Rows, request); });
     world.Sample("guilds", WriteSampleGuilds);
 }

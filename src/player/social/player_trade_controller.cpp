@@ -15,7 +15,7 @@
 
 namespace vh {
 
-VH_DESCRIBE(PlayerTradeController, Component, TradeRequest_template)
+VH_DESCRIBE(PlayerTradeController, Component, TradeRequest_template, TradeMenu_template)
 
 void PlayerTradeController::OnStart() {
     Listen();
@@ -54,7 +54,9 @@ bool PlayerTradeController::OnMessage(const Message& message) {
         TradeRequested(message.GetString(0));
     } else if (type == "tradeReqAcc" || type == "tradeReqDec") {
         const std::string& name = message.GetString(0);
-        // Accepted, the trade window opens on the other player; it comes with the trade window itself.
+        if (type == "tradeReqAcc" && IsPending(name)) {
+            TradeRequest::OpenTradeMenu(TradeMenu_template, PlayerStatsEquips::FindPlayer(name));
+        }
         if (type == "tradeReqDec" && IsPending(name)) {
             PlayerUIHandler::CreateAlert(name + " has denied your trade request.", Colors::Red);
         }

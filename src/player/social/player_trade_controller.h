@@ -32,7 +32,7 @@ private:
     void TradeRequested(const std::string& name);
     bool IsPending(const std::string& name) const;
 
-    Asset<Template> TradeRequest_template;
+    Asset<Template> TradeRequest_template, TradeMenu_template;
     std::vector<std::string> m_PendingTradeRequests;
 };
 

@@ -93,13 +93,7 @@ void ChatHandler::ReturnPressed(const std::string& text) {
 }
 
 bool ChatHandler::CanBeSent(const std::string& words) {
-    if (CharacterCount(words) > Message::MaxTextLength) return false;
-    try {
-        Message::Serialize(Message("chat", words));
-        return true;
-    } catch (const GameError&) {
-        return false;
-    }
+    return CharacterCount(words) <= Message::MaxTextLength && Message::CanSerialize(Message("chat", words));
 }
 
 void ChatHandler::RemoveInvalidCharacters() { ChatInput_txt->SetText(WithoutInvalidCharacters(ChatInput_txt->Text())); }

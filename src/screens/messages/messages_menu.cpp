@@ -18,6 +18,7 @@
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
+#include "shell/hud/player_ui_handler.h"
 
 namespace vh {
 namespace {
@@ -187,6 +188,10 @@ void MessagesMenu::SendChatMessage(const std::string& text) {
     Conversation* conversation = m_Conversations.Find(m_ActiveConversionName);
     if (text.empty() || !conversation) return;
     const std::string masked = SwearFilter::RemoveProfanity(text);
+    // The room could not be told a line that the wire refuses, so it is refused before the dialogue shows it.
+    if (!Message::CanSerialize(Message("pm", m_ActiveConversionName, masked))) {
+        return PlayerUIHandler::CreateAlert("That line is too long to send.", Colors::Red);
+    }
     const Ref<PlayerStatsEquips> local = PlayerStatsEquips::Player1();
     AddLine(*conversation, (local ? local->Name() : std::string()) + ": " + masked);
     Send("pm", m_ActiveConversionName, masked);

@@ -7,17 +7,19 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/trade/trade_menu.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 #include "shell/hud/player_ui_handler.h"
 
 namespace vh {
 
-VH_DESCRIBE(TradeRequest, Component, TradeNotification_sound, TradeRequest_txt, Accept_btn, Decline_btn)
+VH_DESCRIBE(TradeRequest, Component, TradeMenu_template, TradeNotification_sound, TradeRequest_txt, Accept_btn,
+            Decline_btn)
 
 bool TradeRequest::IsTradeWindowOpen() {
     const Ref<MainUI> ui = MainUI::TheMainUI();
-    return ui && ui->TheObject()->Child("TradeMenu");
+    return ui && ui->TheObject()->Child(TradeMenu::WindowName);
 }
 
 void TradeRequest::Init(Ref<PlayerStatsEquips> otherTrader) {
@@ -42,6 +44,7 @@ void TradeRequest::AcceptClicked() {
         PlayerUIHandler::CreateAlert("You already in a trade.", Colors::Red);
     } else {
         Answer("tradeReqAcc");
+        OpenTradeMenu(TradeMenu_template, m_OtherPlayer);
     }
     DestroyObject();
 }
@@ -49,6 +52,12 @@ void TradeRequest::AcceptClicked() {
 void TradeRequest::DeclineClicked() {
     Answer("tradeReqDec");
     DestroyObject();
+}
+
+void TradeRequest::OpenTradeMenu(const Asset<Template>& window, const Ref<PlayerStatsEquips>& otherPlayer) {
+    const Ref<MainUI> ui = MainUI::TheMainUI();
+    if (!ui || !window || !otherPlayer) return;
+    Instantiate(window, Placement(ui->TheObject()))->Require<TradeMenu>()->Init(otherPlayer);
 }
 
 void TradeRequest::OnSceneUnloaded() { DestroyObject(); }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace vh {
 
@@ -23,6 +24,8 @@ public:
     void AcceptClicked();
     void DeclineClicked();
     void OnSceneUnloaded();
+    /// Opens the trade window with another player under the main interface.
+    static void OpenTradeMenu(const Asset<Template>& window, const Ref<PlayerStatsEquips>& otherPlayer);
 
     void Describe(Members& members) override;
 
@@ -30,6 +33,7 @@ private:
     void OnStart() override;
     void Answer(const char* type);
 
+    Asset<Template> TradeMenu_template;
     Asset<Sound> TradeNotification_sound;
     Ref<Label> TradeRequest_txt;
     Ref<Button> Accept_btn, Decline_btn;

@@ -4,8 +4,11 @@
 
 #include "backend/message.h"
 #include "core/destroy_along_with.h"
+#include "core/helpers/wall_ground_checker.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "engine/render/rendering.h"
@@ -13,6 +16,7 @@
 #include "player/input/input_presser.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
+#include "world/climbing/climb_spot.h"
 
 namespace vh {
 namespace {
@@ -20,6 +24,8 @@ namespace {
 constexpr const char* KIT_PARAMETERS[] = {"hit bass drum", "hit right cymbol", "hit left cymbol", "hit left snare",
                                           "hit right snare"};
 constexpr const char* DRUMMER_PARAMETERS[] = {"hitting drum 1", "hitting drum 2"};
+/// No kit is set up nearer than this to an area's exit.
+constexpr float ExitDistance = 4;
 
 }  // namespace
 
@@ -139,6 +145,38 @@ void DrumKit::OnDestroy() {
         PlayerAnimator->SetBool("drumming", false);
     }
     if (const auto body = Player ? Player->Get<RigidBody>() : nullptr) body->IsKinematic = false;
+}
+
+bool DrumKit::CanPlayDrumsAtLocation(std::string& failReason) {
+    const auto refuse = [&](const char* why) {
+        failReason = why;
+        return false;
+    };
+    failReason.clear();
+    const Ref<PlayerStatsEquips> player = PlayerStatsEquips::Player1();
+    const Ref<Animator> animator = player ? player->Get<Animator>() : nullptr;
+    if (!animator || !animator->IsInState("Standing")) return refuse("Must be standing in place to use drums.");
+    const Ref<Collider> body = player->Get<CapsuleCollider>();
+    const Ref<Collider> ground = body ? WallGroundChecker::GetCurrentGround(body) : nullptr;
+    // The kit is wide: a ladder beside it would be climbed through the drums.
+    for (const Ref<ClimbSpot>& spot : Object::FindAllOfType<ClimbSpot>()) {
+        const Ref<BoxCollider> box = spot->Box();
+        if (!box || !body) continue;
+        Bounds near = box->WorldBounds();
+        near.Extents += Vec3(2);
+        if (near.Intersects(body->WorldBounds())) return refuse("Cannot play drums here.  Too close to a ladder.");
+    }
+    const Vec3 at = player->Position();
+    const auto under = [](Vec3 from) { return Physics::Linecast(from, from - Vec3(0, 1.5f, 0)); };
+    const std::optional<RayHit> left = under(at + Vec3(-1.5f, 0, -1.5f)), right = under(at + Vec3(1.5f, 0, -1.5f));
+    if (!left || !right) return refuse("Must be in standing on large ground to use drums.");
+    if (!ground || left->Other != ground || right->Other != ground) {
+        return refuse("Cannot play drums here, object obstructing drums.");
+    }
+    for (const Ref<Object>& exit : Object::FindAllWithTag("Portal")) {
+        if (glm::distance(exit->Position(), at) < ExitDistance) return refuse("Cannot play drums near an exit.");
+    }
+    return true;
 }
 
 }  // namespace vh

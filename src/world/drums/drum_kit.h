@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -25,6 +26,8 @@ public:
     /// `GiveUpWaiting` when it cannot be made.
     static void AwaitKit(Ref<Animator> player);
     static void GiveUpWaiting(const Animator& player);
+    /// Whether the local player may set up a kit where he stands; if not, `failReason` says why.
+    static bool CanPlayDrumsAtLocation(std::string& failReason);
 
     /// Binds a new kit to its drummer, right after it is made.
     void Init(Ref<InputPresser> creator);
