@@ -56,24 +56,24 @@ struct TrialRing : testing::Test {
         game.MakeCurrent();
         return Object::FindAllNamed(object).size();
     }
-    /// Bob stands just right of Ada on both clients, once their position reports have gone round; she faces him, with
-    /// the pointer on him.
-    void FaceOff() {
+    /// Bob stands `apart` to the right of Ada on both clients, once their position reports have gone round; she faces
+    /// him, with the pointer on him.
+    void FaceOff(float apart = 0.8f) {
         const auto near = [](Vec3 at, float x) { return std::hypot(at.x - x, at.z - 12) < 0.15f; };
         for (int round = 0; round < 10; ++round) {
             Adas.MakeCurrent();
             Ada->SetPosition({0, 1.1f, 12});
             Ada->SetScaleX(1);
             Bobs.MakeCurrent();
-            Bob->SetPosition({0.8f, 1.1f, 12});
+            Bob->SetPosition({apart, 1.1f, 12});
             Adas.RunSeconds(1.5);
             Adas.MakeCurrent();
             const Ref<PlayerStatsEquips> bob = PlayerStatsEquips::FindPlayer("Bob");
-            const bool adaSees = bob && near(bob->Position(), 0.8f) && near(Ada->Position(), 0);
+            const bool adaSees = bob && near(bob->Position(), apart) && near(Ada->Position(), 0);
             if (bob) Adas.MoveMouse(Camera::Main()->WorldToScreenPoint(bob->Position()));
             Bobs.MakeCurrent();
             const Ref<PlayerStatsEquips> ada = PlayerStatsEquips::FindPlayer("Ada");
-            if (adaSees && ada && near(ada->Position(), 0) && near(Bob->Position(), 0.8f)) return;
+            if (adaSees && ada && near(ada->Position(), 0) && near(Bob->Position(), apart)) return;
         }
         ADD_FAILURE() << "the two never stood side by side on both clients";
     }
@@ -151,8 +151,8 @@ struct RingSkill {
     double HoldSeconds;
     /// What it makes, which the other's client shows too, and the skill that its hits on him are reported as.
     std::string Made, Reported;
-    /// Plays the input in place of the key, when set.
-    std::function<void(TestGame&)> Cast = {};
+    /// How far from her he stands.
+    float Apart = 0.8f;
 };
 
 struct SkillsInTheRing : TrialRing, testing::WithParamInterface<RingSkill> {};
@@ -160,13 +160,9 @@ struct SkillsInTheRing : TrialRing, testing::WithParamInterface<RingSkill> {};
 TEST_P(SkillsInTheRing, EachSeesTheOthersSkillAndEveryHitIsReportedOnceByItsVictim) {
     const RingSkill& skill = GetParam();
     Begin(skill.Class, skill.Skills);
-    FaceOff();
+    FaceOff(skill.Apart);
     Adas.MakeCurrent();
-    if (skill.Cast) {
-        skill.Cast(Adas);
-    } else {
-        skill.HoldSeconds > 0 ? Adas.Hold(skill.Key, skill.HoldSeconds) : Adas.Tap(skill.Key);
-    }
+    skill.HoldSeconds > 0 ? Adas.Hold(skill.Key, skill.HoldSeconds) : Adas.Tap(skill.Key);
     EXPECT_TRUE(Adas.WaitUntil([&] { return Seen(Bobs, skill.Made) > 0; })) << "Bob never saw " << skill.Made;
     Bobs.MakeCurrent();
     Bobs.Screenshot(BuildFolder() / fmt::format("ring_{}_seen_by_bob.png", skill.Reported));
@@ -191,6 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryClass, SkillsInTheRing,
     testing::Values(
         RingSkill{ClassType::Archer, {"leaf guard", "razor guard"}, Control::M, 0, "Leaf Guard(Clone)", "razor guard"},
+        // Its lasers fly from above her head, and would graze her on their way to one right beside her.
+        RingSkill{ClassType::Gunman, {"drone"}, Control::M, 0, "Gunman Drone(Clone)", "drone", 3},
         RingSkill{ClassType::Wizard, {"storm cloud"}, Control::B, 0, "Storm Cloud(Clone)", "storm cloud"},
         RingSkill{ClassType::WhipMaster, {"tornado"}, Control::N, 0, "Tornado(Clone)", "tornado"}),
     [](const testing::TestParamInfo<RingSkill>& info) {

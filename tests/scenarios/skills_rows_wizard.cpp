@@ -21,6 +21,8 @@ const SentMessage Field{"fField", "", {}, 1, 1};
 /// Where a creature that stands as tall as she does is in the rings of orbs, 1.1 and 1.4 from her, and in the rain of
 /// her cloud.
 constexpr float RingApart = 1.25f;
+/// How long the creature is kept under the cloud once she has left it: a few ticks of its poison.
+constexpr int PoisonFrames = 240;
 
 SkillRow Cloud(SkillRow row, double lasts = CloudSeconds) {
     row.Class = ClassType::Wizard;
@@ -47,6 +49,26 @@ std::vector<SkillRow> WizardSkillRows() {
         Cloud({.Skill = "healing cloud",
                .Mana = 4,
                .Sends = {Lightning("storm cloud"), {"rainHeal", "string", {{0, "Ada"}}}}}),
+        // The rain's poison goes to one in it each second, so she steps out of it and leaves it to the creature,
+        // which the test keeps where the cloud rains on it.
+        Cloud(
+            {.Skill = "poison cloud",
+             .Cast =
+                 [](TestGame& game) {
+                     const Ref<Object> creature = Object::FindWithTag("Enemy");
+                     const Vec3 under = creature ? creature->Position() : Vec3(0);
+                     game.Tap(Control::B);
+                     game.RunSeconds(1);
+                     game.Hold(Control::S, 0.8);
+                     for (int frame = 0; frame < PoisonFrames && creature; ++frame) {
+                         creature->SetPosition(under);
+                         game.RunFrames(1);
+                     }
+                 },
+             .Mana = 4,
+             .Sends = {Lightning("storm cloud"), {"skillPoisE", "string string", {{0, "$enemy"}, {1, "poison cloud"}}}},
+             .Enemy = "great frog",
+             .Distance = RingApart}),
         Cloud({.Skill = "wicked cloud", .Mana = 5, .Sends = {Lightning("storm cloud"), Lightning("wicked cloud")}},
               WickedCloudSeconds),
         // The cloud breathes along with her.

@@ -211,8 +211,7 @@ TEST_F(WizardGrounds, AFieldGoesAlongToTheNextAreaAndTheRoomStillEndsItThere) {
     EXPECT_TRUE(Game.WaitUntil([] { return LeftInTheScene() == 0; }, 40)) << "The room's end reaches it here.";
 }
 
-// Off until her breath reaches the crab surely under load.
-TEST_F(WizardGrounds, DISABLED_AnotherPlayerSeesHerSkillsAndLeavesTheirReportsToHer) {
+TEST_F(WizardGrounds, AnotherPlayerSeesHerSkillsAndLeavesTheirReportsToHer) {
     Server.AddCharacter("Bob");
     Server.Run([](server::World& world) {
         const server::Character bob = world.Rows.Get<server::Character>("Bob");
@@ -235,8 +234,11 @@ TEST_F(WizardGrounds, DISABLED_AnotherPlayerSeesHerSkillsAndLeavesTheirReportsTo
     ASSERT_TRUE(crab);
     AloneWith(crab);
     Calm(crab);
+    // Held while she steps up to it, then free again: a body that code holds feels no trigger while it stands still.
+    crab->Get<RigidBody>()->IsKinematic = true;
     crab->SetPosition({-10.25f, 1.3f, 4});
     PlaceHer();
+    crab->Get<RigidBody>()->IsKinematic = false;
     AimAt(crab);
     Game.Press(Control::M);
     EXPECT_TRUE(Game.WaitUntil([&] { return HitsBy("magic breathe") > 0; }))
