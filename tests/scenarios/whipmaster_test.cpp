@@ -180,7 +180,7 @@ TEST_P(CutShort, ASkillCutShortLeavesNothingBehindAndNoError) {
     const auto [key, cut] = GetParam();
     RefillMana();
     ASSERT_TRUE(Target());
-    // A crack of the whip first: the skills' availability is looked at again on each change of state.
+    // A crack of the whip first, so that each skill is cast from standing after a swing.
     Game.Tap(Control::C);
     ASSERT_TRUE(Game.RunUntil([&] { return Player->Get<Animator>()->State().Is("Standing"); }));
     Game.Press(key);
