@@ -128,4 +128,20 @@ WebLoadOperationString EasyURL::PostURL(std::string url, const TextMap& fields) 
                                    .Body = FormEncode(fields)});
 }
 
+std::string HttpStatusName(int status) {
+    switch (status) {
+        case 400: return "BadRequest";
+        case 401: return "Unauthorized";
+        case 403: return "Forbidden";
+        case 404: return "NotFound";
+        case 408: return "RequestTimeout";
+        case 429: return "TooManyRequests";
+        case 500: return "InternalServerError";
+        case 502: return "BadGateway";
+        case 503: return "ServiceUnavailable";
+        case 504: return "GatewayTimeout";
+        default: return std::to_string(status);
+    }
+}
+
 }  // namespace vh

@@ -109,4 +109,7 @@ namespace EasyURL {
 WebLoadOperationString PostURL(std::string url, const TextMap& fields);
 }  // namespace EasyURL
 
+/// As the status is named in the HTTP standard, without spaces: "NotFound". An unknown one is its number.
+std::string HttpStatusName(int status);
+
 }  // namespace vh

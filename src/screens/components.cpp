@@ -17,6 +17,7 @@
 #include "screens/guild/guild_announcements.h"
 #include "screens/guild/guild_features_members_page.h"
 #include "screens/guild/guild_features_menu.h"
+#include "screens/guild/guild_flag_menu.h"
 #include "screens/guild/guild_group_chat_menu.h"
 #include "screens/guild/guild_member_menu.h"
 #include "screens/guild/guild_permissions_menu.h"
@@ -77,6 +78,7 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     registry.Add<GuildFeaturesMembersPage>();
     registry.Add<GuildGroupChatMenu>();
     registry.Add<GuildChatAlertBubble>();
+    registry.Add<GuildFlagMenu>();
     registry.Add<SkillsMenu>();
     registry.Add<SkillBox>();
     registry.Add<Vendor>();

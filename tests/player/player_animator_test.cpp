@@ -5,6 +5,7 @@
 #include "player/animation/player_animator_controller.h"
 #include "player/input/input_presser.h"
 #include "player/movement/basic_walk_mover.h"
+#include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "support/test_game.h"
@@ -87,6 +88,35 @@ TEST_F(PlayerAnimation, TheStateThatPlaysLocksTheWalkMover) {
         EXPECT_EQ(Mover().CanMove, c.CanMove) << c.State;
         EXPECT_EQ(Mover().CanJump, c.CanJump) << c.State;
     }
+}
+
+TEST_F(PlayerAnimation, ASkillLearntOrManaRegainedWhileStandingStillCanBeUsedAtOnce) {
+    PlayerStatsEquips& sheet = *player->Require<PlayerStatsEquips>();
+    sheet.SetWeapon("twig");
+    sheet.TotalMP = 50;
+    sheet.SetMP(0);
+    game.RunSteps(2);
+    ASSERT_TRUE(TheAnimator().IsInState("Standing"));
+    EXPECT_FALSE(TheAnimator().GetBool("canUseSkill2"));
+
+    // Nothing changes the state from here until the rage is cast.
+    player->Require<PlayerSpecialSkills>()->UpgradeSkill("rage");
+    game.RunSteps(1);
+    EXPECT_FALSE(TheAnimator().GetBool("canUseSkill2")) << "learnt, but no mana to pay with";
+    sheet.SetMP(50);
+    game.RunSteps(1);
+    EXPECT_TRUE(TheAnimator().GetBool("canUseSkill2"));
+    // Past the pause that follows a roll, too.
+    player->Require<PlayerSpecialSkills>()->UpgradeSkill("dodge roll");
+    game.RunSeconds(2);
+    EXPECT_TRUE(TheAnimator().GetBool("canUseDodgeRoll"));
+    EXPECT_TRUE(TheAnimator().IsInState("Standing"));
+    Presser().Special2(true);
+    Presser().Special2(false);
+    EXPECT_TRUE(game.RunUntil([&] { return TheAnimator().IsInState("Rage"); }, 1));
+    sheet.SetMP(0);
+    game.RunSteps(1);
+    EXPECT_FALSE(TheAnimator().GetBool("canUseSkill2")) << "spent while the state stays";
 }
 
 TEST_F(PlayerAnimation, OnlyAHardLandingRaisesDust) {

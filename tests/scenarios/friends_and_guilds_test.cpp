@@ -1,8 +1,11 @@
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/ui_image.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "screens/guild/create_guild_menu.h"
 #include "screens/guild/guild_features_menu.h"
+#include "screens/guild/guild_flag_menu.h"
 #include "screens/guild/guild_group_chat_menu.h"
 #include "screens/guild/guild_member_menu.h"
 #include "screens/guild/guilds_menu.h"
@@ -187,6 +190,28 @@ TEST_F(FriendsAndGuilds, TwoPlayersInDifferentAreasBefriendTalkAndRunAGuildToget
     ASSERT_TRUE(AdaGame.WaitUntil([&] { return AdaGame.SeesText(std::string(Bob) + "("); }));
     AdaGame.Screenshot(BuildFolder() / "guild_chat_both.png");
     Close(AdaGame);
+
+    // Ada paints the flag, and Bob's directory shows it.
+    Open<CreateGuildMenu>(AdaGame, "CreateGuildMenu");
+    AdaGame.Click("FLAG");
+    ASSERT_TRUE(AdaGame.WaitUntil([] {
+        const Ref<GuildFlagMenu> editor = Object::FindOfType<GuildFlagMenu>();
+        return editor && editor->Done_btn->IsInteractable();
+    }));
+    AdaGame.RunSeconds(0.6);
+    AdaGame.Click("GuildFlagMenu/palette/gold");
+    AdaGame.Drag("GuildFlagMenu/canvas", {80, 0});
+    AdaGame.Click("Done");
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return !Server.Received("setGuildFlag", Ada).empty(); }));
+    Close(AdaGame);
+    BobGame.MakeCurrent();
+    GameMenu::CloseAll();
+    const Ref<GuildsMenu> bobDirectory = Open<GuildsMenu>(BobGame, "GuildsMenu");
+    ASSERT_TRUE(BobGame.WaitUntil([&] { return BobGame.SeesText(guild); }));
+    BobGame.Click(guild);
+    ASSERT_TRUE(BobGame.WaitUntil([&] { return bobDirectory->GuildFlag_->TheObject()->Parent()->IsActive(); }));
+    BobGame.Screenshot(BuildFolder() / "guild_flag_seen.png");
+    Close(BobGame);
 
     // Ada kicks Bob, whose guild windows close.
     Open<GuildsMenu>(AdaGame, "GuildsMenu");

@@ -7,6 +7,7 @@
 #include "screens/guild/guild_features_menu.h"
 #include "screens/guild/guild_group_chat_menu.h"
 #include "screens/guild/guild_member_menu.h"
+#include "session/network_service.h"
 #include "shell/hud/main_ui.h"
 #include "support/test_server.h"
 
@@ -110,6 +111,25 @@ TEST_F(GuildHub, AnAnnouncementTheGroupChatAndTheSharingSwitchReachTheOtherMembe
         return chat->Players().size() == 2;
     }));
     AdaGame.Screenshot(BuildFolder() / "guild_group_chat.png");
+}
+
+// Earlier lines come in whole triples; a time that cannot be read stands for now and stops none of the rest, and a
+// triple cut short is left out.
+TEST_F(GuildHub, EarlierLinesAreReadInWholeTriplesWhateverTheirTimes) {
+    AdaGame.MakeCurrent();
+    const Ref<Object> window = Instantiate("GuildGroupChatMenu", Placement(MainUI::TheMainUI()->TheObject()));
+    AdaGame.RunSeconds(0.6);
+    const Ref<GuildGroupChatMenu> chat = window->Require<GuildGroupChatMenu>();
+    NetworkService::PrimaryService()->Dispatch(Message("preGuildChat", "Bob", "not a time", "first", "Cy",
+                                                       "2026-01-01T10:00:00Z", "second", "Dee", "2026-01-01"));
+    AdaGame.RunFrames(2);
+    EXPECT_TRUE(AdaGame.SeesText("first"));
+    EXPECT_TRUE(AdaGame.SeesText("second"));
+    EXPECT_FALSE(AdaGame.SeesText("Dee"));
+    EXPECT_THAT(Split(chat->Chat_txt->ShownText(), '\n'), testing::SizeIs(2));
+    window->DestroyObject();
+    AdaGame.RunFrames(2);
+    EXPECT_TRUE(AdaGame.WaitUntil([&] { return !Server.Received("leaveGChat", "Ada").empty(); }));
 }
 
 }  // namespace

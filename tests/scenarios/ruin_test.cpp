@@ -89,7 +89,7 @@ TEST_F(RuinScenario, PlatesGatesThePianoAndTheBridgeLeadToTheCortexDoor) {
     Shoot("arrival");
 
     // The watchful door slides up as she comes near; the pad lifts its gate.
-    ASSERT_TRUE(WalkTo({-15.5f, 1, 11}));
+    ASSERT_TRUE(WalkTo({-15.5f, 1, 4}));
     ASSERT_TRUE(Game.RunUntil([&] { return At("watchful door").y > 3; }, 2));
     ASSERT_TRUE(WalkTo(At("gate pad")));
     EXPECT_TRUE(Game.RunUntil([&] { return Object::Find("pad count")->Get<WorldText>()->Text() == "1"; }, 1));
@@ -97,7 +97,7 @@ TEST_F(RuinScenario, PlatesGatesThePianoAndTheBridgeLeadToTheCortexDoor) {
     Shoot("pad_gate_open");
 
     // Three plates in a row, each held down by its clock, raise the slab.
-    ASSERT_TRUE(WalkTo({-6.5f, 1, 11}, 0.5f));
+    ASSERT_TRUE(WalkTo({-6.5f, 1, 4}, 0.5f));
     for (const char* plate : {"plate 1", "plate 2", "plate 3"}) {
         SCOPED_TRACE(plate);
         ASSERT_TRUE(WalkTo(At(plate), 0.35f, true));
@@ -105,18 +105,18 @@ TEST_F(RuinScenario, PlatesGatesThePianoAndTheBridgeLeadToTheCortexDoor) {
     }
     ASSERT_TRUE(Game.RunUntil([&] { return At("plate wall").y > 3; }, 2));
     Shoot("slab_raised");
-    ASSERT_TRUE(WalkTo({6, 1, 11}, 0.5f));
+    ASSERT_TRUE(WalkTo({6, 1, 4}, 0.5f));
 
     // The garden: the stage sets the trumpets blowing, and the gate opens on the ruin's count.
     ASSERT_TRUE(WalkTo(At("wooden stage"), 0.4f, true));
     Game.RunSeconds(0.3);
     Shoot("trumpets");
-    ASSERT_TRUE(WalkTo({12.5f, 1, 11}, 0.4f));
+    ASSERT_TRUE(WalkTo({12.5f, 1, 4}, 0.4f));
     const Ref<WorldText> count = Object::Find("clock gate count")->Get<WorldText>();
     ASSERT_TRUE(Game.WaitUntil([&] { return count->Text() == "2"; }, 40)) << count->Text();
     Shoot("clock_gate_counting");
     ASSERT_TRUE(Game.WaitUntil([&] { return At("clock gate").y > 2.6f; }, 10));
-    ASSERT_TRUE(WalkTo({16, 1, 11}, 0.5f));
+    ASSERT_TRUE(WalkTo({16, 1, 4}, 0.5f));
 
     // The tune on the tablet, played on the floor keys, opens the door.
     std::vector<std::string> played;
@@ -136,27 +136,27 @@ TEST_F(RuinScenario, PlatesGatesThePianoAndTheBridgeLeadToTheCortexDoor) {
     const Ref<PianoKeyDoor> piano = Object::Find("piano door")->Get<PianoKeyDoor>();
     ASSERT_TRUE(Game.RunUntil([&] { return piano->IsGateMoving(); }, 1));
     Shoot("piano_door_opening");
-    ASSERT_TRUE(WalkTo({25.2f, 1, 11}, 0.5f, false, 6));
+    ASSERT_TRUE(WalkTo({25.2f, 1, 4}, 0.5f, false, 6));
 
     // The pad by the pit pushes the bridge across.
     ASSERT_TRUE(WalkTo(At("bridge pad"), 0.5f));
     const Ref<ExpandingBridge> bridge = Object::Find("bridge")->Get<ExpandingBridge>();
     ASSERT_TRUE(Game.RunUntil([&] { return !bridge->IsExpanding() && bridge->Length() > 5; }, 6));
-    ASSERT_TRUE(WalkTo({26.5f, 1, 11}, 0.5f));
+    ASSERT_TRUE(WalkTo({26.5f, 1, 4}, 0.5f));
     Shoot("bridge");
-    ASSERT_TRUE(WalkTo({32.5f, 1, 11}, 0.4f));
+    ASSERT_TRUE(WalkTo({32.5f, 1, 4}, 0.4f));
     EXPECT_GT(Ada->Position().y, 0.9f) << "She crossed on the bridge, not through the pit.";
 
     // The crumbling wall gives way under her blows and sinks out of the way.
     const Ref<Object> wall = Object::Find("cracked wall");
-    ASSERT_TRUE(WalkTo({32.9f, 1, 11}, 0.3f));
+    ASSERT_TRUE(WalkTo({32.9f, 1, 4}, 0.3f));
     Game.Tap(Control::D);
     for (int blow = 0; blow < 40 && wall->IsActiveSelf() && wall->Position().y > 0.9f; ++blow) {
         Game.Tap(Control::C);
         Game.RunSeconds(0.4);
     }
     ASSERT_TRUE(Game.RunUntil([&] { return !wall->IsActiveSelf(); }, 4)) << "It sank and was gone.";
-    ASSERT_TRUE(WalkTo({36, 1, 11}, 0.5f));
+    ASSERT_TRUE(WalkTo({36, 1, 4}, 0.5f));
 
     // Both plates of the guardians' hall wake them; when they have fallen, the great door rises.
     for (const char* plate : {"left guardian plate", "right guardian plate"}) {
@@ -167,7 +167,7 @@ TEST_F(RuinScenario, PlatesGatesThePianoAndTheBridgeLeadToTheCortexDoor) {
     EXPECT_EQ(Server.Received("switchSpawnE", "Ada").size(), 1u);
     Shoot("guardians");
     // Each guardian is held still before her while she swings, so that every blow finds it.
-    ASSERT_TRUE(WalkTo({39, 1, 11}, 0.4f));
+    ASSERT_TRUE(WalkTo({39, 1, 4}, 0.4f));
     Game.Tap(Control::D);
     for (int swing = 0; swing < 80 && !Enemy::AllEnemies().empty(); ++swing) {
         if (const Ref<Enemy> foe = Enemy::AllEnemies().front()) {
@@ -193,7 +193,7 @@ struct RuinTogether : testing::Test {
             Server.AddCharacter(name);
             Server.Grant(name, {.Level = 12, .Area = 6});
         }
-        Ada = Server.EnterArea(AdaGame, "Ada", 6, {25.2f, 1.2f, 11});
+        Ada = Server.EnterArea(AdaGame, "Ada", 6, {25.2f, 1.2f, 4});
     }
     static Vec3 At(TestGame& game, std::string_view name) {
         game.MakeCurrent();
@@ -217,10 +217,10 @@ TEST_F(RuinTogether, TwoClientsSeeTheSameBridgeGateWallAndGuardians) {
     const Ref<ExpandingBridge> adasBridge = Find<ExpandingBridge>(AdaGame, "bridge");
     ASSERT_TRUE(AdaGame.RunUntil([&] { return !adasBridge->IsExpanding() && adasBridge->Length() > 5; }, 6));
 
-    ASSERT_TRUE(Walk(AdaGame, Ada, {26.5f, 1, 11}, 0.5f));
+    ASSERT_TRUE(Walk(AdaGame, Ada, {26.5f, 1, 4}, 0.5f));
 
     // Bob comes later, and his bridge catches up from what hers says.
-    Bob = Server.EnterArea(BobGame, "Bob", 6, {25.2f, 1.2f, 13});
+    Bob = Server.EnterArea(BobGame, "Bob", 6, {25.2f, 1.2f, 6});
     const Ref<ExpandingBridge> bobsBridge = Find<ExpandingBridge>(BobGame, "bridge");
     EXPECT_LT(bobsBridge->Length(), 2) << "His starts at one plank.";
     ASSERT_TRUE(BobGame.WaitUntil([&] { return std::abs(bobsBridge->Length() - adasBridge->Length()) < 1e-3f; }, 10));
@@ -230,7 +230,7 @@ TEST_F(RuinTogether, TwoClientsSeeTheSameBridgeGateWallAndGuardians) {
         << Count(AdaGame) << " and " << Count(BobGame);
 
     // Ada breaks the crumbling wall, and it sinks on Bob's screen too.
-    ASSERT_TRUE(Walk(AdaGame, Ada, {32.9f, 1, 11}, 0.3f));
+    ASSERT_TRUE(Walk(AdaGame, Ada, {32.9f, 1, 4}, 0.3f));
     AdaGame.Tap(Control::D);
     const Ref<Object> bobsWall = Find<DamageableObject>(BobGame, "cracked wall")->TheObject();
     for (int blow = 0; blow < 40 && bobsWall->IsActiveSelf(); ++blow) {
@@ -241,8 +241,8 @@ TEST_F(RuinTogether, TwoClientsSeeTheSameBridgeGateWallAndGuardians) {
     ASSERT_TRUE(BobGame.RunUntil([&] { return !bobsWall->IsActiveSelf(); }, 4));
 
     // Each presses one guardian plate: both clients see both down and ask, and the room wakes the guardians once.
-    Bob->SetPosition({36, 1.2f, 11});
-    ASSERT_TRUE(Walk(AdaGame, Ada, {36, 1, 10}, 0.5f));
+    Bob->SetPosition({36, 1.2f, 4});
+    ASSERT_TRUE(Walk(AdaGame, Ada, {36, 1, 5}, 0.5f));
     ASSERT_TRUE(Walk(BobGame, Bob, At(BobGame, "right guardian plate"), 0.35f, true));
     ASSERT_TRUE(Walk(AdaGame, Ada, At(AdaGame, "left guardian plate"), 0.35f, true));
     ASSERT_TRUE(AdaGame.WaitUntil([] { return Enemy::AllEnemies().size() == 2; }, 10));

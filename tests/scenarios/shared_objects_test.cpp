@@ -138,6 +138,22 @@ TEST_F(SharedObjects, AdaPaintsABillboardAndBobSeesItPixelForPixel) {
     EXPECT_TRUE(std::equal(drawn.Pixels().begin(), drawn.Pixels().end(), Shown(2)->Pixels().begin()));
 }
 
+TEST_F(SharedObjects, ABoardIsForRentToWhoeverHasAtLeastItsPrice) {
+    BobGame.MakeCurrent();
+    PlayerStatsEquips::Player1()->SetPosition({7.4f, 2, 5.6f});
+    BobGame.RunSeconds(0.5);
+    for (const double emeralds : {24.0, 25.0}) {
+        Server.WriteRow("WalletUsers", "Bob", {{"emeralds", emeralds}});
+        BobGame.Tap(Control::V);
+        ASSERT_TRUE(BobGame.WaitUntil([] { return static_cast<bool>(Object::FindOfType<BillboardMenu>()); }));
+        const Ref<BillboardMenu> window = Object::FindOfType<BillboardMenu>();
+        ASSERT_TRUE(BobGame.WaitUntil([&] { return BobGame.SeesText("1 week rental cost: 25"); }));
+        EXPECT_EQ(window->Purchase_btn->IsInteractable(), emeralds >= 25) << emeralds;
+        BobGame.Click("BillboardMenu/close button");
+        ASSERT_TRUE(BobGame.WaitUntil([] { return !Object::FindOfType<BillboardMenu>(); }));
+    }
+}
+
 TEST_F(SharedObjects, TheDroneFliesOverBothAndTheyFindTheSameGiftsAndBins) {
     for (TestGame* game : {&AdaGame, &BobGame}) {
         game->MakeCurrent();

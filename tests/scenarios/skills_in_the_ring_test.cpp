@@ -10,19 +10,25 @@
 namespace vh::test {
 namespace {
 
-/// Two warriors in the Trial Ring, each on a client of its own, against the real local server.
+using ClassType = WeaponStat::ClassType;
+
+/// Two fighters of one class in the Trial Ring, each on a client of its own, against the real local server.
 struct TrialRing : testing::Test {
-    TrialRing() {
+    ~TrialRing() override { unsetenv("VORUNHALE_PASSWORD"); }
+
+    void Begin(ClassType type, const std::vector<std::string>& skills) {
         setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
         for (const char* name : {"Ada", "Bob"}) {
-            Server.AddCharacter(name);
+            Server.AddCharacter(name, type);
             Server.Grant(name, {.Level = 5});
-            Server.Teach(name, "power smash");
-            Server.Teach(name, "rage");
+            for (const std::string& skill : skills) Server.Teach(name, skill);
             Server.Run([name](server::World& world) {
                 const auto sheet = world.Rows.Get<server::Character>(name);
                 sheet.TotalMP.Set(50);
                 sheet.MP.Set(50);
+                // Enough to outlast a skill that strikes again and again.
+                sheet.BaseTotalHealth.Set(5000);
+                sheet.Health.Set(5000);
                 return 0;
             });
         }
@@ -30,7 +36,6 @@ struct TrialRing : testing::Test {
         Bob = Enter(Bobs, "Bob", {2, 1.5f, 12});
         EXPECT_TRUE(Adas.WaitUntil([&] { return Sees(Adas, "Bob") && Sees(Bobs, "Ada"); }));
     }
-    ~TrialRing() override { unsetenv("VORUNHALE_PASSWORD"); }
 
     Ref<Object> Enter(TestGame& game, const std::string& name, Vec3 position) {
         Server.Serve(game);
@@ -47,21 +52,28 @@ struct TrialRing : testing::Test {
         game.MakeCurrent();
         return static_cast<bool>(PlayerStatsEquips::FindPlayer(name));
     }
-    /// Bob stands just right of Ada on both clients, once their position reports have gone round.
-    void FaceOff() {
+    static std::size_t Seen(TestGame& game, const std::string& object) {
+        game.MakeCurrent();
+        return Object::FindAllNamed(object).size();
+    }
+    /// Bob stands `apart` to the right of Ada on both clients, once their position reports have gone round; she faces
+    /// him, with the pointer on him.
+    void FaceOff(float apart = 0.8f) {
         const auto near = [](Vec3 at, float x) { return std::hypot(at.x - x, at.z - 12) < 0.15f; };
         for (int round = 0; round < 10; ++round) {
             Adas.MakeCurrent();
             Ada->SetPosition({0, 1.1f, 12});
+            Ada->SetScaleX(1);
             Bobs.MakeCurrent();
-            Bob->SetPosition({0.8f, 1.1f, 12});
+            Bob->SetPosition({apart, 1.1f, 12});
             Adas.RunSeconds(1.5);
             Adas.MakeCurrent();
             const Ref<PlayerStatsEquips> bob = PlayerStatsEquips::FindPlayer("Bob");
-            const bool adaSees = bob && near(bob->Position(), 0.8f) && near(Ada->Position(), 0);
+            const bool adaSees = bob && near(bob->Position(), apart) && near(Ada->Position(), 0);
+            if (bob) Adas.MoveMouse(Camera::Main()->WorldToScreenPoint(bob->Position()));
             Bobs.MakeCurrent();
             const Ref<PlayerStatsEquips> ada = PlayerStatsEquips::FindPlayer("Ada");
-            if (adaSees && ada && near(ada->Position(), 0) && near(Bob->Position(), 0.8f)) return;
+            if (adaSees && ada && near(ada->Position(), 0) && near(Bob->Position(), apart)) return;
         }
         ADD_FAILURE() << "the two never stood side by side on both clients";
     }
@@ -97,8 +109,9 @@ struct TrialRing : testing::Test {
 };
 
 TEST_F(TrialRing, EachSeesTheOthersRageAndEveryBlowIsReportedOnceByItsVictim) {
+    Begin(ClassType::Warrior, {"power smash", "rage"});
+    // Her skills are hers to use as soon as they are loaded, though she has not moved yet.
     Adas.MakeCurrent();
-    Adas.Hold(Control::D, 0.2);  // her skills are weighed as she starts to move
     Adas.Tap(Control::N);
     ASSERT_TRUE(Bobs.WaitUntil([&] {
         Bobs.MakeCurrent();
@@ -129,6 +142,60 @@ TEST_F(TrialRing, EachSeesTheOthersRageAndEveryBlowIsReportedOnceByItsVictim) {
     EXPECT_EQ(reports[1].PropertyDataTypes(), smash);
     EXPECT_TRUE(Server.Received("dmgP", "Ada").empty());
 }
+
+/// A class's skill that strikes whoever stands beside its caster in the ring.
+struct RingSkill {
+    ClassType Class;
+    std::vector<std::string> Skills;
+    Control Key;
+    double HoldSeconds;
+    /// What it makes, which the other's client shows too, and the skill that its hits on him are reported as.
+    std::string Made, Reported;
+    /// How far from her he stands.
+    float Apart = 0.8f;
+};
+
+struct SkillsInTheRing : TrialRing, testing::WithParamInterface<RingSkill> {};
+
+TEST_P(SkillsInTheRing, EachSeesTheOthersSkillAndEveryHitIsReportedOnceByItsVictim) {
+    const RingSkill& skill = GetParam();
+    Begin(skill.Class, skill.Skills);
+    FaceOff(skill.Apart);
+    Adas.MakeCurrent();
+    skill.HoldSeconds > 0 ? Adas.Hold(skill.Key, skill.HoldSeconds) : Adas.Tap(skill.Key);
+    EXPECT_TRUE(Adas.WaitUntil([&] { return Seen(Bobs, skill.Made) > 0; })) << "Bob never saw " << skill.Made;
+    Bobs.MakeCurrent();
+    Bobs.Screenshot(BuildFolder() / fmt::format("ring_{}_seen_by_bob.png", skill.Reported));
+
+    const auto reported = [&] {
+        const std::vector<std::string> attacks = BobsReports();
+        return std::find(attacks.begin(), attacks.end(), skill.Reported) != attacks.end();
+    };
+    EXPECT_TRUE(Adas.WaitUntil(reported))
+        << skill.Reported << " never struck Bob: " << testing::PrintToString(BobsReports());
+    EXPECT_TRUE(Adas.WaitUntil([&] { return Seen(Adas, skill.Made) == 0 && Seen(Bobs, skill.Made) == 0; }, 60))
+        << skill.Made << " outlived its time";
+    // Her client reported none of the hits that her skill made on him: his client alone did, with the skill's name.
+    EXPECT_TRUE(Server.Received("dmgP", "Ada").empty()) << testing::PrintToString(Server.Received("dmgP", "Ada"));
+    for (const Message& report : Server.Received("dmgP", "Bob")) {
+        EXPECT_EQ(report.GetString(0), "Ada");
+        EXPECT_EQ(report.GetString(7, ""), skill.Reported) << testing::PrintToString(report);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryClass, SkillsInTheRing,
+    testing::Values(
+        RingSkill{ClassType::Archer, {"leaf guard", "razor guard"}, Control::M, 0, "Leaf Guard(Clone)", "razor guard"},
+        // Its lasers fly from above her head, and would graze her on their way to one right beside her.
+        RingSkill{ClassType::Gunman, {"drone"}, Control::M, 0, "Gunman Drone(Clone)", "drone", 3},
+        RingSkill{ClassType::Wizard, {"storm cloud"}, Control::B, 0, "Storm Cloud(Clone)", "storm cloud"},
+        RingSkill{ClassType::WhipMaster, {"tornado"}, Control::N, 0, "Tornado(Clone)", "tornado"}),
+    [](const testing::TestParamInfo<RingSkill>& info) {
+        std::string name = info.param.Skills.front();
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 }  // namespace
 }  // namespace vh::test

@@ -54,8 +54,7 @@ std::vector<SkillRow> ArcherSkillRows() {
                 .Lasts = GuardLasts}),
         Archer({.Skill = "bouncing rain",
                 .Key = Control::M,
-                .Mana = 3,
-                .OtherMana = {2},
+                .Mana = {3, 2},
                 .Sends = {Guard, Arrows(4)},
                 .Lasts = GuardLasts}),
     };

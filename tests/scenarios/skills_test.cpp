@@ -3,6 +3,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
 #include "enemies/input/ai_presser.h"
+#include "engine/base/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -69,7 +70,7 @@ struct SkillScenario : testing::TestWithParam<SkillRow> {
         Server.AddCharacter(Name, row.Class);
         std::vector<std::string> items = row.Items;
         if (!row.Weapon.empty()) items.push_back(row.Weapon);
-        Server.Grant(Name, {.Level = 10, .Items = items});
+        Server.Grant(Name, {.Level = 10, .Coins = row.Coins, .Items = items});
         Server.Run([&](server::World& world) {
             const auto sheet = world.Rows.Get<server::Character>(Name);
             // Enough to outlast the proving grounds' creatures while the window is open.
@@ -105,28 +106,51 @@ struct SkillScenario : testing::TestWithParam<SkillRow> {
         ASSERT_TRUE(Game.RunUntil([this] { return static_cast<bool>(Window()); }));
         Game.RunSeconds(0.5);
         EXPECT_FALSE(Object::Find("CharacterMenu")) << "the skills window takes the character window's place";
-        Game.Click("SkillsMenu/" + FamilyOf(row.Class) + " skills");
-
         std::vector<std::string> chain;
-        for (std::string skill = row.Skill; !skill.empty();) {
-            chain.insert(chain.begin(), skill);
-            const Ref<Object> box = Window()->TheObject()->FindDeepChild(skill);
-            ASSERT_TRUE(box && box->Get<SkillBox>()) << skill << " is in no tree of the window";
-            skill = box->Get<SkillBox>()->RequiredSkill();
+        for (const std::string& wanted : [&] {
+                 std::vector<std::string> all{row.Skill};
+                 all.insert(all.end(), row.AlsoLearn.begin(), row.AlsoLearn.end());
+                 return all;
+             }()) {
+            std::vector<std::string> above;
+            for (std::string skill = wanted; !skill.empty();) {
+                above.insert(above.begin(), skill);
+                const Ref<Object> box = Window()->TheObject()->FindDeepChild(skill);
+                ASSERT_TRUE(box && box->Get<SkillBox>()) << skill << " is in no tree of the window";
+                skill = box->Get<SkillBox>()->RequiredSkill();
+            }
+            chain.insert(chain.end(), above.begin(), above.end());
         }
-        chain.insert(chain.end(), row.AlsoLearn.begin(), row.AlsoLearn.end());
         const Ref<PlayerSpecialSkills> skills = Player->Require<PlayerSpecialSkills>();
+        std::size_t learnt = 0;
         for (const std::string& skill : chain) {
             if (skills->SkillLevel(skill) != 0) continue;
+            Game.Click("SkillsMenu/" + FamilyHolding(skill) + " skills");
             Game.Click("SkillsMenu/" + skill);
             Game.Click("SkillsMenu/upgrade");
             EXPECT_EQ(skills->SkillLevel(skill), 1u) << skill;
+            ++learnt;
         }
+        Game.Click("SkillsMenu/" + FamilyOf(row.Class) + " skills");
         Game.RunSeconds(0.3);
         Game.Screenshot(BuildFolder() / fmt::format("skills_learnt_{}.png", ToFileName(row.Skill)));
         Game.Click("SkillsMenu/close button");
         ASSERT_TRUE(Game.RunUntil([this] { return !Window(); }));
-        ASSERT_TRUE(Game.WaitUntil([&] { return Server.Received("upSkill", Name).size() >= chain.size(); }));
+        ASSERT_TRUE(Game.WaitUntil([&] { return Server.Received("upSkill", Name).size() >= learnt; }));
+    }
+
+    /// The family of the tree that holds the skill's box.
+    std::string FamilyHolding(const std::string& skill) const {
+        const Ref<SkillsMenu> window = Window();
+        const Ref<Object> box = window->TheObject()->FindDeepChild(skill);
+        const std::pair<Ref<Object>, const char*> trees[] = {
+            {window->GeneralContainer, "general"}, {window->WarriorContainer, "warrior"},
+            {window->ArcherContainer, "archer"},   {window->GunmanContainer, "gunman"},
+            {window->WizardContainer, "wizard"},   {window->WhipmasterContainer, "whipmaster"}};
+        for (const auto& [tree, family] : trees) {
+            if (box && tree && box->IsInside(*tree)) return family;
+        }
+        return "general";
     }
 
     /// The first living enemy of the kind, standing idle to the caster's right.
@@ -155,6 +179,7 @@ struct SkillScenario : testing::TestWithParam<SkillRow> {
         Game.RunSeconds(0.5);
         // Free again for the cast, since a body that code holds feels no trigger that stands still.
         found->Get<RigidBody>()->IsKinematic = false;
+        Game.MoveMouse(Camera::Main()->WorldToScreenPoint(found->Position()));
         return found;
     }
 
@@ -228,7 +253,9 @@ TEST_P(SkillScenario, LearntInTheWindowAndCastAtAnEnemy) {
     const std::set<Object*> before = Everything();
 
     const double castAt = Time::Now();
-    if (row.HoldSeconds > 0) {
+    if (row.Cast) {
+        row.Cast(Game);
+    } else if (row.HoldSeconds > 0) {
         Game.Hold(row.Key, row.HoldSeconds);
     } else {
         Game.Tap(row.Key);
@@ -255,19 +282,24 @@ TEST_P(SkillScenario, LearntInTheWindowAndCastAtAnEnemy) {
             EXPECT_LE(static_cast<int>(found.size()), expected.AtMost)
                 << expected.Type << ": " << testing::PrintToString(found);
         }
-        for (const Message& message : found) EXPECT_EQ(WireTypes(message), expected.WireTypes) << expected.Type;
+        const std::vector<std::string> forms = Split(expected.WireTypes, '|');
+        for (const Message& message : found) {
+            const std::string types = WireTypes(message);
+            EXPECT_TRUE(
+                std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return Trim(form) == types; }))
+                << expected.Type << " came as " << types << ", not " << expected.WireTypes;
+        }
     }
 
     const std::vector<Message> mana = SentSince("useMP", manaBefore);
-    if (row.Mana) {
-        ASSERT_FALSE(mana.empty()) << "the cast spent no mana";
-        for (const Message& spent : mana) {
-            const auto amountOf = [&](std::uint32_t amount) { return spent == Message("useMP", amount); };
-            EXPECT_TRUE(amountOf(*row.Mana) || std::any_of(row.OtherMana.begin(), row.OtherMana.end(), amountOf))
-                << testing::PrintToString(spent);
-        }
-    } else {
-        EXPECT_TRUE(mana.empty()) << testing::PrintToString(mana);
+    for (const Message& spent : mana) {
+        EXPECT_TRUE(std::any_of(row.Mana.Values.begin(), row.Mana.Values.end(), [&](std::uint32_t cost) {
+            return spent == Message("useMP", cost);
+        })) << testing::PrintToString(spent);
+    }
+    for (const std::uint32_t cost : row.Mana.Values) {
+        EXPECT_NE(std::find(mana.begin(), mana.end(), Message("useMP", cost)), mana.end())
+            << "no \"useMP\" of " << cost << " in " << testing::PrintToString(mana);
     }
     EXPECT_THAT(LeftOver(before), testing::IsEmpty()) << "left in the scene " << row.Lasts << " s after the cast";
 }

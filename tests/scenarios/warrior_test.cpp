@@ -4,41 +4,20 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "scenarios/proving_grounds.h"
 #include "session/network_service.h"
-#include "support/test_server.h"
-#include "world/camera/camera_follow_object.h"
 
 namespace vh::test {
 namespace {
 
-/// A warrior in the enemies' proving grounds, against the real local server.
-struct ProvingGrounds : testing::Test {
-    ProvingGrounds() {
-        setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
+/// A warrior in the enemies' proving grounds.
+struct WarriorGrounds : ProvingGrounds {
+    WarriorGrounds() {
         Server.AddCharacter("Ada");
         Server.Teach("Ada", "power smash");
         Server.Teach("Ada", "exploding smash", 3);
         Server.Teach("Ada", "ninja slash");
-        Server.Serve(Game);
-        Game.LoadScene("Assets/Scenes/area90");
-        Player = Game.Make(R"(<Object name="Ada" extends="Local Player" position="-6 1.5 6"><DirectStart/></Object>)");
-        Player->KeepAcrossScenes();
-        EXPECT_TRUE(Game.WaitUntil([] { return NetworkService::IsPrimaryConnected(); }));
-        Camera::Main()->Get<CameraFollowObject>()->SetTarget(Player);
-    }
-    ~ProvingGrounds() override { unsetenv("VORUNHALE_PASSWORD"); }
-
-    /// The first living enemy of a kind, once the room has sent it.
-    Ref<EnemyInfo> FirstOfKind(std::string_view kind) {
-        Ref<EnemyInfo> found;
-        EXPECT_TRUE(Game.WaitUntil([&] {
-            for (const Ref<vh::Enemy>& enemy : vh::Enemy::AllEnemies()) {
-                const Ref<EnemyInfo> info = enemy->Get<EnemyInfo>();
-                if (info && info->EnemyType() == kind && info->CurrentHP() > 0) found = info;
-            }
-            return static_cast<bool>(found);
-        }));
-        return found;
+        Enter({-6, 1.5f, 6});
     }
 
     /// Swings until one blow has reached the room, and tells whether one did.
@@ -67,13 +46,9 @@ struct ProvingGrounds : testing::Test {
         }
         return hits;
     }
-
-    TestServer Server;
-    TestGame Game;
-    Ref<Object> Player;
 };
 
-TEST_F(ProvingGrounds, AWarriorsSwingHurtsTheEnemyThatItStrikes) {
+TEST_F(WarriorGrounds, AWarriorsSwingHurtsTheEnemyThatItStrikes) {
     const Ref<EnemyInfo> crab = FirstOfKind("crab");
     ASSERT_TRUE(crab);
     const std::int32_t fullHealth = crab->CurrentHP();
@@ -91,7 +66,7 @@ TEST_F(ProvingGrounds, AWarriorsSwingHurtsTheEnemyThatItStrikes) {
     Game.Screenshot(BuildFolder() / "warrior_strikes_crab.png");
 }
 
-TEST_F(ProvingGrounds, APowerSmashBurstsIntoBlastsThatHurtToo) {
+TEST_F(WarriorGrounds, APowerSmashBurstsIntoBlastsThatHurtToo) {
     const Ref<EnemyInfo> dillo = FirstOfKind("armed dillo");
     ASSERT_TRUE(dillo);
     StandBeside(dillo);
@@ -108,7 +83,7 @@ TEST_F(ProvingGrounds, APowerSmashBurstsIntoBlastsThatHurtToo) {
         << ": " << testing::PrintToString(Server.Received("dmgE"));
 }
 
-TEST_F(ProvingGrounds, ANinjaSlashCutsTheFoesAroundHerWhileSheStaysPut) {
+TEST_F(WarriorGrounds, ANinjaSlashCutsTheFoesAroundHerWhileSheStaysPut) {
     const Ref<EnemyInfo> roach = FirstOfKind("gal roach");
     ASSERT_TRUE(roach);
     StandBeside(roach);
@@ -124,7 +99,7 @@ TEST_F(ProvingGrounds, ANinjaSlashCutsTheFoesAroundHerWhileSheStaysPut) {
     EXPECT_LT(Distance(Player->Position(), stand), 0.3f);
 }
 
-TEST_F(ProvingGrounds, AnotherPlayerSeesTheSameWoundsAndReportsNoneOfThem) {
+TEST_F(WarriorGrounds, AnotherPlayerSeesTheSameWoundsAndReportsNoneOfThem) {
     Server.AddCharacter("Bob");
     TestGame bobs;
     Server.Serve(bobs);

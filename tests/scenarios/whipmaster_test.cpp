@@ -14,9 +14,8 @@
 #include "localserver/world/world.h"
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
+#include "scenarios/proving_grounds.h"
 #include "session/network_service.h"
-#include "support/test_server.h"
-#include "world/camera/camera_follow_object.h"
 
 namespace vh::test {
 namespace {
@@ -27,10 +26,9 @@ constexpr std::pair<const char*, std::uint32_t> Learnt[] = {
     {"air bursts", 3}, {"evil nado", 1},     {"snakes", 2},         {"venom snakes", 1},
     {"sonic boom", 1}, {"enchanted tip", 1}, {"assisted whip", 3}};
 
-/// A whipmaster in the enemies' proving grounds, against the real local server.
-struct WhipGrounds : testing::Test {
+/// A whipmaster in the enemies' proving grounds.
+struct WhipGrounds : ProvingGrounds {
     WhipGrounds() {
-        setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
         Server.AddCharacter("Ada", WeaponStat::ClassType::WhipMaster);
         Server.Grant("Ada", {.Level = 30});
         for (const auto& [skill, level] : Learnt) Server.Teach("Ada", skill, level);
@@ -43,35 +41,20 @@ struct WhipGrounds : testing::Test {
             sheet.BaseTotalHealth.Set(10000000);
             sheet.Health.Set(10000000);
         });
-        Server.Serve(Game);
-        Game.LoadScene("Assets/Scenes/area90");
-        Player = Game.Make(R"(<Object name="Ada" extends="Local Player" position="-6 1.5 15"><DirectStart/></Object>)");
-        Player->KeepAcrossScenes();
-        EXPECT_TRUE(Game.WaitUntil([] { return NetworkService::IsPrimaryConnected(); }));
-        Camera::Main()->Get<CameraFollowObject>()->SetTarget(Player);
+        Enter({-6, 1.5f, 15});
         EXPECT_TRUE(Game.WaitUntil([&] { return Skills()->SkillLevel("whirl") == 2; }));
         EXPECT_EQ(Sheet()->PrimaryWeaponClassType(), WeaponStat::ClassType::WhipMaster);
     }
-    ~WhipGrounds() override { unsetenv("VORUNHALE_PASSWORD"); }
 
     Ref<PlayerStatsEquips> Sheet() const { return Player->Get<PlayerStatsEquips>(); }
     Ref<PlayerSpecialSkills> Skills() const { return Player->Get<PlayerSpecialSkills>(); }
 
-    /// The claystone, the sturdiest of the grounds, held in place before her. The other kinds crowd round a player
-    /// and knock her down; this client lets them go, so that she casts in peace.
+    /// The claystone, the sturdiest of the grounds, held in place before her, alone on her client so that she casts
+    /// in peace.
     Ref<EnemyInfo> Target() {
-        Ref<EnemyInfo> found;
-        EXPECT_TRUE(Game.WaitUntil([&] {
-            for (const Ref<vh::Enemy>& enemy : vh::Enemy::AllEnemies()) {
-                const Ref<EnemyInfo> info = enemy->Get<EnemyInfo>();
-                if (info && info->EnemyType() == "claystone" && info->CurrentHP() > 0) found = info;
-            }
-            return static_cast<bool>(found);
-        }));
+        const Ref<EnemyInfo> found = FirstOfKind("claystone");
         if (!found) return found;
-        for (const Ref<vh::Enemy>& enemy : vh::Enemy::AllEnemies()) {
-            if (enemy && enemy->TheObject() != found->TheObject()) enemy->DestroyObject();
-        }
+        AloneWith(found);
         // On the ground where she stands, so that the snakes cannot slip under it.
         const float ground = Player->Position().y;
         found->Get<RigidBody>()->IsKinematic = true;
@@ -97,10 +80,6 @@ struct WhipGrounds : testing::Test {
         Server.With("Ada", [](server::Player& ada) { server::ChangeMP(ada, 100000); });
         EXPECT_TRUE(Game.WaitUntil([&] { return Sheet()->MP() > 20; })) << Sheet()->MP();
     }
-
-    TestServer Server;
-    TestGame Game;
-    Ref<Object> Player;
 };
 
 TEST_F(WhipGrounds, TheWhipmasterCastsEachSkillAtAnEnemy) {
@@ -201,7 +180,7 @@ TEST_P(CutShort, ASkillCutShortLeavesNothingBehindAndNoError) {
     const auto [key, cut] = GetParam();
     RefillMana();
     ASSERT_TRUE(Target());
-    // A crack of the whip first: the skills' availability is looked at again on each change of state.
+    // A crack of the whip first, so that each skill is cast from standing after a swing.
     Game.Tap(Control::C);
     ASSERT_TRUE(Game.RunUntil([&] { return Player->Get<Animator>()->State().Is("Standing"); }));
     Game.Press(key);

@@ -13,11 +13,10 @@
 #include "localserver/world/world.h"
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
+#include "scenarios/proving_grounds.h"
 #include "session/network_service.h"
 #include "shell/areas/load_menu.h"
 #include "shell/hud/main_ui.h"
-#include "support/test_server.h"
-#include "world/camera/camera_follow_object.h"
 
 namespace vh::test {
 namespace {
@@ -33,10 +32,9 @@ std::size_t LeftInTheScene() {
     return left;
 }
 
-/// A wizard with every skill in the enemies' proving grounds, against the real local server.
-struct WizardGrounds : testing::Test {
+/// A wizard with every skill in the enemies' proving grounds.
+struct WizardGrounds : ProvingGrounds {
     WizardGrounds() {
-        setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
         Server.AddCharacter("Ada", WeaponStat::ClassType::Wizard);
         for (const char* skill : {"storm cloud", "wicked cloud", "poison cloud", "healing cloud", "storm breathe",
                                   "protection field", "defensive field", "healing field", "attack field", "orb field",
@@ -52,36 +50,26 @@ struct WizardGrounds : testing::Test {
             ada.BaseTotalHealth.Set(100000);
             ada.Health.Set(100000);
         });
-        Server.Serve(Game);
-        Game.LoadScene("Assets/Scenes/area90");
-        Player = Game.Make(R"(<Object name="Ada" extends="Local Player" position="-6 1.5 6"><DirectStart/></Object>)");
-        Player->KeepAcrossScenes();
-        EXPECT_TRUE(Game.WaitUntil([] { return NetworkService::IsPrimaryConnected(); }));
+        Enter({-6, 1.5f, 6});
         EXPECT_TRUE(Game.WaitUntil([&] { return Player->Get<PlayerSpecialSkills>()->StoredRowLoaded(); }));
-        Camera::Main()->Get<CameraFollowObject>()->SetTarget(Player);
     }
-    ~WizardGrounds() override { unsetenv("VORUNHALE_PASSWORD"); }
 
-    Ref<EnemyInfo> FirstOfKind(std::string_view kind) {
-        Ref<EnemyInfo> found;
-        EXPECT_TRUE(Game.WaitUntil([&] {
-            for (const Ref<vh::Enemy>& enemy : vh::Enemy::AllEnemies()) {
-                const Ref<EnemyInfo> info = enemy->Get<EnemyInfo>();
-                if (info && info->EnemyType() == kind && info->CurrentHP() > 0) found = info;
-            }
-            return static_cast<bool>(found);
-        }));
-        return found;
-    }
     /// Holds it still in front of her, where her skills reach it.
     void StandBefore(const Ref<EnemyInfo>& enemy) {
         enemy->Get<RigidBody>()->IsKinematic = true;
         // Near enough that the orbs that circle her pass through it.
         enemy->SetPosition({-10.1f, 1.3f, 4});
+        PlaceHer();
+        AimAt(enemy);
+    }
+    /// Before the creature, facing it.
+    void PlaceHer() {
         Player->SetPosition({-11, 1.2f, 4});
         Player->SetScaleX(1);
         Game.RunSeconds(0.5);
-        // Her breath and portals aim at the pointer, wherever the camera has come to rest.
+    }
+    /// Her breath and portals aim at the pointer, wherever the camera has come to rest.
+    void AimAt(const Ref<EnemyInfo>& enemy) {
         Game.MoveMouse(Camera::Main()->WorldToScreenPoint(enemy->Position()));
         Game.RunFrames(2);
     }
@@ -93,10 +81,6 @@ struct WizardGrounds : testing::Test {
         }
         return hits;
     }
-
-    TestServer Server;
-    TestGame Game;
-    Ref<Object> Player;
 };
 
 TEST_F(WizardGrounds, EachSkillCastAtAnEnemyIsReportedAndPaidForAndLeavesNothingBehind) {
@@ -201,10 +185,12 @@ TEST_F(WizardGrounds, AFieldGoesAlongToTheNextAreaAndTheRoomStillEndsItThere) {
     ASSERT_TRUE(target);
     StandBefore(target);
     Game.Tap(Control::N);
-    ASSERT_TRUE(Game.WaitUntil([] { return !Object::FindAllNamed("Electric Field(Clone)").empty(); }));
+    ASSERT_TRUE(Game.WaitUntil([] { return !Object::FindAllNamed("Electric Field(Clone)").empty(); }))
+        << Server.Received("fField", "Ada").size() << " fields asked for, in the state "
+        << Player->Get<Animator>()->State().Name;
     Game.Tap(Control::B);
     Game.RunSeconds(1.2);
-    Game.MoveMouse(Camera::Main()->WorldToScreenPoint(target->Position()));
+    AimAt(target);
     Game.Press(Control::M);
     ASSERT_TRUE(Game.WaitUntil([] { return !MagicBreathe::AllBreathes().empty(); }));
 
@@ -225,9 +211,7 @@ TEST_F(WizardGrounds, AFieldGoesAlongToTheNextAreaAndTheRoomStillEndsItThere) {
     EXPECT_TRUE(Game.WaitUntil([] { return LeftInTheScene() == 0; }, 40)) << "The room's end reaches it here.";
 }
 
-// Off until its breath is made certain: under a full run the breath sometimes reaches no creature at all while Bob's
-// client is there, and the cause is not yet found.
-TEST_F(WizardGrounds, DISABLED_AnotherPlayerSeesHerSkillsAndLeavesTheirReportsToHer) {
+TEST_F(WizardGrounds, AnotherPlayerSeesHerSkillsAndLeavesTheirReportsToHer) {
     Server.AddCharacter("Bob");
     Server.Run([](server::World& world) {
         const server::Character bob = world.Rows.Get<server::Character>("Bob");
@@ -243,15 +227,30 @@ TEST_F(WizardGrounds, DISABLED_AnotherPlayerSeesHerSkillsAndLeavesTheirReportsTo
     ASSERT_TRUE(bobs.WaitUntil([] { return NetworkService::IsPrimaryConnected(); }));
     ASSERT_TRUE(bobs.WaitUntil([] { return static_cast<bool>(Object::Find("Ada")); }));
 
+    // A crab, calm and alone with her on her client: the grounds' kinds gather round the two of them and knock her
+    // down as she breathes, and the breath does not start again while the button stays held.
     Game.MakeCurrent();
-    const Ref<EnemyInfo> target = FirstOfKind("claystone");
-    ASSERT_TRUE(target);
-    StandBefore(target);
+    const Ref<EnemyInfo> crab = FirstOfKind("crab");
+    ASSERT_TRUE(crab);
+    AloneWith(crab);
+    Calm(crab);
+    // Held while she steps up to it, then free again: a body that code holds feels no trigger while it stands still.
+    crab->Get<RigidBody>()->IsKinematic = true;
+    crab->SetPosition({-10.25f, 1.3f, 4});
+    PlaceHer();
+    crab->Get<RigidBody>()->IsKinematic = false;
+    AimAt(crab);
+    Game.Press(Control::M);
+    EXPECT_TRUE(Game.WaitUntil([&] { return HitsBy("magic breathe") > 0; }))
+        << "her breath reached no creature, in the state " << Player->Get<Animator>()->State().Name;
+    Game.Release(Control::M);
+
+    // Bob sees her field, its orbs, her cloud and her breath.
+    Game.RunSeconds(0.5);
     Game.Tap(Control::N);
     Game.RunSeconds(1);
     Game.Tap(Control::B);
     Game.RunSeconds(1.2);
-    Game.MoveMouse(Camera::Main()->WorldToScreenPoint(target->Position()));
     Game.Press(Control::M);
     const auto inBobs = [&](const char* name) {
         bobs.MakeCurrent();
@@ -261,18 +260,6 @@ TEST_F(WizardGrounds, DISABLED_AnotherPlayerSeesHerSkillsAndLeavesTheirReportsTo
     };
     for (const char* name : {"Force Field(Clone)", "Orb Field(Clone)", "Storm Cloud(Clone)", "Magic Breathe(Clone)"})
         EXPECT_TRUE(Game.WaitUntil([&] { return inBobs(name); })) << name << " is not seen by Bob.";
-    // Bob's body, catching up on her client, may jostle the creature out of the stream; she breathes again, as a
-    // player would.
-    bool breathed = false;
-    for (int breath = 0; breath < 3 && !breathed; ++breath) {
-        if (breath > 0) {
-            Game.Release(Control::M);
-            StandBefore(FirstOfKind("claystone"));
-            Game.Press(Control::M);
-        }
-        breathed = Game.WaitUntil([&] { return HitsBy("magic breathe") > 0; }, 10);
-    }
-    ASSERT_TRUE(breathed);
     EXPECT_FALSE(Server.Received("mPos", "Ada").empty()) << "With Bob there, she tells where she aims.";
     Game.Release(Control::M);
     bobs.MakeCurrent();

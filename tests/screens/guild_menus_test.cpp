@@ -7,7 +7,9 @@
 #include "engine/ui/ui_image.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
+#include "screens/canvas/drawing_region.h"
 #include "screens/guild/create_guild_menu.h"
+#include "screens/guild/guild_flag_menu.h"
 #include "screens/guild/guild_member_menu.h"
 #include "screens/guild/guilds_menu.h"
 #include "shell/hud/main_ui.h"
@@ -274,7 +276,9 @@ TEST_F(GuildWindows, AChiefEditsTheRulesAndAnyoneElseOnlyReadsThem) {
 // Ada in "Oak" with Lia, a lieutenant, and Mo; Pip waits to join. Her rank changes in the guild row that the windows
 // share, and each card shows only the buttons that the rank may use.
 TEST_F(GuildWindows, EachRankSeesOnTheMemberCardOnlyTheButtonsItMayUseAndTheyWork) {
-    AddGuild("Oak", {{"m", "Ada,Lia,Mo"}, {"pending", "Pip"}, {"perms", Permissions({{"Ada", 0}, {"Lia", 3}})}});
+    // Zed, its leader, is away and never listed; the hall of fame names him.
+    AddGuild("Oak",
+             {{"m", "Ada,Lia,Mo"}, {"pending", "Pip"}, {"perms", Permissions({{"Zed", 4}, {"Ada", 0}, {"Lia", 3}})}});
     Server.WriteRow("PlayerObjects", "Ada", {{"guild", "Oak"}});
     AddMember("Lia", "Oak", 14, 2500);
     AddMember("Mo", "Oak", 3, 0);
@@ -360,6 +364,49 @@ TEST_F(GuildWindows, EachRankSeesOnTheMemberCardOnlyTheButtonsItMayUseAndTheyWor
     EXPECT_EQ(oak->GetString("m"), "Ada,Lia,Pip");
     EXPECT_FALSE(Shows(directory->PendingMembers_btn)) << "Nobody waits any more.";
     EXPECT_EQ(Server.ReadRow("PlayerObjects", "Pip").Text("guild"), "Oak");
+}
+
+// The flag editor starts from the guild's present flag, paints over it and sends the picture, which every window that
+// shows the guild then shows.
+TEST_F(GuildWindows, AChiefPaintsTheFlagOverThePresentOneAndTheRoomKeepsIt) {
+    AddGuild("Tidewatchers", {{"m", "Ada"}, {"perms", Permissions({{"Zed", 4}, {"Ada", 2}})}});
+    Server.WriteRow("PlayerObjects", "Ada", {{"guild", "Tidewatchers"}});
+    Server.Run([](server::World& world) {
+        Image striped(135, 90, Pixel::From(Color(0.2f, 0.3f, 0.6f, 1)));
+        const std::vector<std::uint8_t> png = striped.EncodePng();
+        world.Rows.Open("private/GuildFlags", "Tidewatchers").Set("png", Bytes(png.begin(), png.end()));
+    });
+    Enter();
+    const Ref<CreateGuildMenu> menu = Open<CreateGuildMenu>("CreateGuildMenu");
+    ASSERT_TRUE(Game.WaitUntil([&] { return menu->PlayerIsChief; }));
+    Game.RunFrames(2);
+    Game.Click("FLAG");
+    ASSERT_TRUE(Game.WaitUntil([] {
+        const Ref<GuildFlagMenu> editor = Object::FindOfType<GuildFlagMenu>();
+        return editor && editor->Done_btn->IsInteractable();
+    }));
+    Game.RunSeconds(0.6);
+    const Ref<GuildFlagMenu> editor = Object::FindOfType<GuildFlagMenu>();
+    EXPECT_EQ(editor->DrawingArea->BorderThickness(), 4);
+    Game.Click("GuildFlagMenu/palette/red");
+    Game.Drag("GuildFlagMenu/canvas", {60, 0});
+    Game.Screenshot(BuildFolder() / "guild_flag_editor.png");
+    Game.Click("Done");
+    ASSERT_TRUE(Game.WaitUntil([&] { return !Server.Received("setGuildFlag", "Ada").empty(); }));
+    Game.RunSeconds(0.3);
+    const server::Row stored = Server.ReadRow("private/GuildFlags", "Tidewatchers");
+    const Bytes* png = stored.Find<Bytes>("png");
+    ASSERT_TRUE(png);
+    const std::optional<Image> flag = Image::Decode(*png);
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->Width(), 135);
+    EXPECT_EQ(flag->At(0, 0), Pixel::From(Colors::Black)) << "The frame.";
+    EXPECT_EQ(flag->At(10, 10), Pixel::From(Color(0.2f, 0.3f, 0.6f, 1))) << "The old flag where nobody painted.";
+    int red = 0;
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 135; ++x) red += flag->At(x, y) == Pixel{229, 72, 77, 255} ? 1 : 0;
+    }
+    EXPECT_GT(red, 100) << "The stroke.";
 }
 
 }  // namespace

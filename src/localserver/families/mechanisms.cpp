@@ -39,7 +39,7 @@ Vec3 SpawnOffsetOf(const PlacedComponent& point) {
 }
 
 void SwitchSpawn(Player& player, const Message& message) {
-    const Vec3 at = message.GetVec3(0);
+    const Vec3 at(message.GetFloat(0), message.GetFloat(1), message.GetFloat(2));
     Require(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z), "the place is not finite");
     Room& room = player.CurrentRoom();
     const std::vector<PlacedComponent> points = Content::Find(room.Area, "EnemySpawnPoint");

@@ -193,12 +193,15 @@ void PlayerAnimatorController::OnStep() {
     }
     CurrentGround = ground;
 
-    if (state.NameHash() != AnimationNameHashLastFrame) StateChanged();
+    // A skill learnt, mana regained or the roll's pause run out while the player stands still must show at once,
+    // not only at his next change of state.
+    std::uint32_t costs[3] = {};
+    RefreshAvailability(costs);
+    if (state.NameHash() != AnimationNameHashLastFrame) StateChanged(costs);
     AnimationNameHashLastFrame = state.NameHash();
 }
 
-void PlayerAnimatorController::StateChanged() {
-    std::uint32_t costs[3] = {};
+void PlayerAnimatorController::RefreshAvailability(std::uint32_t (&costs)[3]) {
     for (std::uint8_t slot = 1; slot <= 3; ++slot) {
         const bool usable = PSkills->CanUseWeaponClassSkill(slot, costs[slot - 1], true);
         TheAnimator->SetBool(fmt::format("canUseSkill{}", slot), usable);
@@ -207,7 +210,9 @@ void PlayerAnimatorController::StateChanged() {
     const auto rollMana = static_cast<std::int64_t>(AllSkills::GetSkill("dodge roll").MP) * rollLevel;
     TheAnimator->SetBool("canUseDodgeRoll",
                          rollLevel != 0 && PStats->MP() >= rollMana && Time::Now() > TimeWhenRollEnded + ROLL_COOLDOWN);
+}
 
+void PlayerAnimatorController::StateChanged(const std::uint32_t (&costs)[3]) {
     if (!IsLocal()) return;
     const AnimatorState state = TheAnimator->State();
     std::optional<std::uint32_t> cost;

@@ -73,8 +73,10 @@ private:
     void Dance(std::string_view parameter, bool pressed);
 
     void ApplyEquipment();
-    /// What a change of state changes: the availability of the skills, and the mana a skill state costs.
-    void StateChanged();
+    /// Whether each class skill and the dodge roll can be used now; fills in what each skill slot costs.
+    void RefreshAvailability(std::uint32_t (&costs)[3]);
+    /// What a change of state costs: the mana of the skill state entered.
+    void StateChanged(const std::uint32_t (&costs)[3]);
     bool OnMessage(const Message& message);
     /// Sits the player down at a new drum kit, once it is made; he is held in place meanwhile.
     void StartDrumming();

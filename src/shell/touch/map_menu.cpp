@@ -18,23 +18,6 @@ namespace {
 constexpr std::uint32_t UnmappedArea = 98;
 constexpr float PlayersAtFullSize = 10;
 
-/// As the status is named in the HTTP standard, without spaces.
-std::string StatusName(int status) {
-    switch (status) {
-        case 400: return "BadRequest";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "NotFound";
-        case 408: return "RequestTimeout";
-        case 429: return "TooManyRequests";
-        case 500: return "InternalServerError";
-        case 502: return "BadGateway";
-        case 503: return "ServiceUnavailable";
-        case 504: return "GatewayTimeout";
-        default: return std::to_string(status);
-    }
-}
-
 /// "h:mm tt", as "3:07 PM".
 std::string ClockText(UtcTime time) {
     const DateTime clock = DateTime::From(time);
@@ -79,7 +62,7 @@ Routine MapMenu::ShowPopulation() {
     try {
         ServerTime_txt->SetText(fmt::format("Players online: {}", OnlineTotals_operation.GetResult()));
     } catch (const WebLoadException& failure) {
-        ServerTime_txt->SetText("Error: " + StatusName(failure.StatusCode));
+        ServerTime_txt->SetText("Error: " + HttpStatusName(failure.StatusCode));
     } catch (const GameError& malformed) {
         ServerTime_txt->SetText(fmt::format("Error: {}", malformed.what()));
     }

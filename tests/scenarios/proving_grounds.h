@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdlib>
+#include <string_view>
+
+#include "enemies/enemy.h"
+#include "enemies/enemy_info.h"
+#include "enemies/input/ai_presser.h"
+#include "engine/render/camera.h"
+#include "session/network_service.h"
+#include "support/test_game.h"
+#include "support/test_server.h"
+#include "world/camera/camera_follow_object.h"
+
+namespace vh::test {
+
+/// A player in the enemies' proving grounds, against the real local server. A fixture's constructor makes her
+/// character, then signs her in with `Enter`.
+struct ProvingGrounds : testing::Test {
+    ProvingGrounds() { setenv("VORUNHALE_PASSWORD", TestServer::Password, true); }
+    ~ProvingGrounds() override {
+        TestGame::AfterEachFrame.erase(this);
+        unsetenv("VORUNHALE_PASSWORD");
+    }
+
+    /// Signs "Ada" in where she stands, and the camera follows her.
+    void Enter(Vec3 at) {
+        Server.Serve(Game);
+        Game.LoadScene("Assets/Scenes/area90");
+        Player = Game.Make(
+            fmt::format(R"(<Object name="Ada" extends="Local Player" position="{} {} {}"><DirectStart/></Object>)",
+                        at.x, at.y, at.z));
+        Player->KeepAcrossScenes();
+        EXPECT_TRUE(Game.WaitUntil([] { return NetworkService::IsPrimaryConnected(); }));
+        Camera::Main()->Get<CameraFollowObject>()->SetTarget(Player);
+    }
+
+    /// The first living enemy of a kind, once the room has sent it.
+    Ref<EnemyInfo> FirstOfKind(std::string_view kind) {
+        Ref<EnemyInfo> found;
+        EXPECT_TRUE(Game.WaitUntil([&] {
+            for (const Ref<vh::Enemy>& enemy : vh::Enemy::AllEnemies()) {
+                const Ref<EnemyInfo> info = enemy->Get<EnemyInfo>();
+                if (info && info->EnemyType() == kind && info->CurrentHP() > 0) found = info;
+            }
+            return static_cast<bool>(found);
+        }));
+        return found;
+    }
+
+    /// Puts every other creature to sleep on her client, and each that the room sends later: the grounds' kinds crowd
+    /// round a player, the more so with another player about, and knock her down in the middle of what a test
+    /// watches.
+    void AloneWith(const Ref<EnemyInfo>& enemy) {
+        TestGame::AfterEachFrame[this] = [this, kept = enemy->TheObject()] {
+            Game.MakeCurrent();
+            for (const Ref<vh::Enemy>& other : vh::Enemy::AllEnemies()) {
+                if (other && other->TheObject() != kept && other->TheObject()->IsActive())
+                    other->TheObject()->SetActive(false);
+            }
+        };
+        TestGame::AfterEachFrame[this]();
+    }
+
+    /// Ends its behaviour, so that it stands still but for what is done to it. Its body stays free: one that code
+    /// holds feels no trigger while it stands still.
+    static void Calm(const Ref<EnemyInfo>& enemy) {
+        for (const Ref<AIPresser>& presser : enemy->TheObject()->FindAllInChildren<AIPresser>())
+            presser->SetEnabled(false);
+    }
+
+    TestServer Server;
+    TestGame Game;
+    Ref<Object> Player;
+};
+
+}  // namespace vh::test
