@@ -14,6 +14,8 @@ target_link_options(vorunhale PRIVATE
   "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]" "-sEXPORTED_RUNTIME_METHODS=[FS,allocateUTF8,addRunDependency,removeRunDependency]"
   --preload-file ${VORUNHALE_WEB_CONTENT}@/content)
 
-add_custom_command(TARGET vorunhale POST_BUILD
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/src/app/page/index.html ${PROJECT_BINARY_DIR}/index.html
-  VERBATIM)
+  DEPENDS ${PROJECT_SOURCE_DIR}/src/app/page/index.html VERBATIM)
+add_custom_target(page DEPENDS ${PROJECT_BINARY_DIR}/index.html)
+add_dependencies(vorunhale page)

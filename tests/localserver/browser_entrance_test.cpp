@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include "engine/base/files.h"
+#include "engine/base/numbers.h"
 #include "support/paths.h"
+#include "support/test_server.h"
 #include "support/web_queries.h"
 
 namespace vh::test {
@@ -77,7 +79,7 @@ public:
         Write(frame);
     }
 
-    /// The payloads of the frames received so far, joined, and the opcodes that came.
+    /// The payloads of the binary frames received so far, joined, and the opcodes of all that came.
     std::pair<Bytes, std::string> TakeFrames() {
         Bytes payload;
         std::string opcodes;
@@ -87,8 +89,9 @@ public:
                 size = (std::size_t(std::uint8_t(Received[2])) << 8) | std::uint8_t(Received[3]), offset = 4;
             if (size == 127) break;
             if (Received.size() < offset + size) break;
-            opcodes += std::to_string(Received[0] & 0x0f);
-            payload.insert(payload.end(), Received.begin() + offset, Received.begin() + offset + size);
+            const int opcode = Received[0] & 0x0f;
+            opcodes += std::to_string(opcode) + " ";
+            if (opcode == 2) payload.insert(payload.end(), Received.begin() + offset, Received.begin() + offset + size);
             Received.erase(0, offset + size);
         }
         return {payload, opcodes};
@@ -109,7 +112,7 @@ TEST_F(BrowserEntrance, APageOfTheServerJoinsARoomThroughItsSocket) {
     page.Write(Handshake(Origin()));
     const std::string answer = page.ReadHandshake();
     EXPECT_THAT(answer, StartsWith("HTTP/1.1 101"));
-    EXPECT_THAT(answer, HasSubstr("Sec-WebSocket-Accept: s3pPLMBiTxaQ9kG5HbxOo+xOo="));
+    EXPECT_THAT(answer, HasSubstr("Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo="));
 
     const Bytes join = Message::Serialize(Message("*createJoinRoom", "1", "Webby", TestServer::Password, "", "|"));
     // Split over two frames, as the stream may be.
@@ -125,7 +128,7 @@ TEST_F(BrowserEntrance, APageOfTheServerJoinsARoomThroughItsSocket) {
         opcodes += codes;
         return Contains(AsText(received), "*joinDataConfirm");
     }));
-    EXPECT_THAT(opcodes, HasSubstr("10")) << "The ping is answered.";
+    EXPECT_THAT(opcodes, HasSubstr("10 ")) << "The ping is answered.";
     const MessageRun run = Message::FindFullMessages(received);
     ASSERT_FALSE(run.Messages.empty());
     EXPECT_EQ(run.Messages.front().Type(), "*joinDataConfirm");
