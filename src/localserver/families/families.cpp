@@ -29,6 +29,7 @@ void AddFamilies(World& world) {
     AddMounts(world);
     AddProgress(world);
     AddRankings(world);
+    AddSeats(world);
     AddShop(world);
     AddStoryFlags(world);
     AddTrades(world);

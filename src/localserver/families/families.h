@@ -32,6 +32,7 @@ void AddMounts(World& world);
 void AddPresence(World& world);
 void AddProgress(World& world);
 void AddRankings(World& world);
+void AddSeats(World& world);
 void AddShop(World& world);
 void AddStoryFlags(World& world);
 void AddTrades(World& world);
