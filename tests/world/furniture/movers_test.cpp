@@ -30,6 +30,7 @@ struct Furniture : testing::Test {
         Game.Make(R"(<Object name="camera" position="0 1 -8"><Camera/></Object>)");
         Game.RunFrames(2);
     }
+    ~Furniture() override { Time::SetWallClock({}); }
     Ref<Object> Walker(const std::string& name, Vec3 at) {
         return Game.Make(fmt::format(R"(<Object name="{}" tag="Player" position="{} {} {}">
               <CapsuleCollider Radius="0.3" Height="1.4"/><RigidBody UseGravity="false"/><PlayerOtherData/></Object>)",
