@@ -53,7 +53,6 @@
 #include "world/objects/flammable_object.h"
 #include "world/objects/play_sound_effect_on_hit.h"
 #include "world/objects/poison_damage_region.h"
-#include "world/props/destroy_after_time.h"
 #include "world/props/hit_props.h"
 #include "world/props/lawn_mower.h"
 #include "world/props/palm_tree.h"
@@ -195,7 +194,6 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<ActivateRigidBodyOnHit>();
     registry.Add<Coconut>();
     registry.Add<CuttableObject>();
-    registry.Add<DestroyAfterTime>();
     registry.Add<DestroyOnImpact>();
     registry.Add<GotoAnimationWhenHit>();
     registry.Add<LawnMower>();
