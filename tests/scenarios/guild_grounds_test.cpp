@@ -124,8 +124,10 @@ TEST_F(GuildGrounds, AdaTakesTheOutpostAndItFliesHerGuildsFlag) {
 TEST_F(GuildGrounds, TheHallOfFameShowsTheHighestHeroesAndTheBestGuild) {
     Server.EnterVillage(AdaGame, "Ada", {-23.5f, 2, 15.5f});
     ASSERT_TRUE(AdaGame.WaitUntil([] { return Main::RequiredAssetsLoaded() && Object::Find("highest heroes"); }));
-    ASSERT_TRUE(AdaGame.WaitUntil([] { return TextOf("highest heroes/first") == "Ada"; }));
-    EXPECT_EQ(TextOf("highest heroes/second"), "Bob");
+    // The places are read side by side, and come in any order.
+    ASSERT_TRUE(AdaGame.WaitUntil(
+        [] { return TextOf("highest heroes/first") == "Ada" && TextOf("highest heroes/second") == "Bob"; }));
+    EXPECT_EQ(TextOf("highest heroes/third"), "") << "There is no third hero.";
     EXPECT_TRUE(AdaGame.WaitUntil([] { return TextOf("best guild") == "Ada"; })) << "The leader of the best guild.";
     const Ref<Object> flag = Object::Find("guild ranking 1");
     ASSERT_TRUE(AdaGame.WaitUntil([&] {
