@@ -25,8 +25,10 @@ void AddFamilies(World& world) {
     AddGuildHub(world);
     AddGunman(world);
     AddItemUse(world);
+    AddKingOfTheHill(world);
     AddMechanisms(world);
     AddMounts(world);
+    AddOutposts(world);
     AddProgress(world);
     AddRankings(world);
     AddShop(world);
