@@ -39,7 +39,8 @@ private:
     Ref<DestroyedInformer> ListeningObjectInformer;
 };
 
-/// Gives an effect or a projectile its lifetime, counted from its start.
+/// Gives an effect, a projectile or a prop's leftovers (the halves of a coconut) their lifetime, counted from
+/// their start.
 class DestroyAfterTime final : public Component {
 public:
     float TimeToDestroy = 5;

@@ -1,5 +1,6 @@
 #include "world/props/palm_tree.h"
 
+#include "core/destroy_along_with.h"
 #include "enemies/attacks/enemy_projectile.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
@@ -8,7 +9,6 @@
 #include "engine/render/shapes/trail_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
-#include "world/props/destroy_after_time.h"
 #include "world/props/weapon_names.h"
 
 namespace vh {

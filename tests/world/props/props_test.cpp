@@ -1,3 +1,4 @@
+#include "core/destroy_along_with.h"
 #include "core/shaker.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/scenes.h"
 #include "support/test_game.h"
 #include "world/objects/play_sound_effect_on_hit.h"
-#include "world/props/destroy_after_time.h"
 #include "world/props/palm_tree.h"
 #include "world/props/squish_when_stood_on.h"
 #include "world/props/tongue_tiki.h"
