@@ -104,6 +104,13 @@ async function main() {
   await page.waitForTimeout(1500);
   await shoot("village");
 
+  step("checking what the page keeps");
+  const kept = await page.evaluate(() => Object.keys(localStorage).map(key => key + "=" + localStorage.getItem(key)));
+  if (!kept.some(entry => entry.startsWith("vorunhale/preferences.json=") && entry.includes(name))) {
+    throw new Error(`the preferences are not in local storage: ${kept.join("; ")}`);
+  }
+  if (kept.some(entry => entry.includes("open sesame"))) throw new Error("the page keeps the password");
+
   step("walking and attacking by touch");
   await hold("move stick/stick", 60, 0, 1.5);
   await hold("move stick/stick", -60, 0, 0.6);
