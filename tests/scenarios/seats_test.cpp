@@ -123,7 +123,8 @@ TEST_F(SeatsScenario, TheVillagesMoversMoveAndItsPropsAnswer) {
 
     // The chime sways when she bumps into it.
     const Ref<Animator> chime = Object::Find("chime on the elder's porch")->Require<Animator>();
-    EXPECT_FALSE(chime->IsEnabled());
+    // A butterfly from the well may have brushed it on its way; it comes to rest first.
+    ASSERT_TRUE(AdaGame.RunUntil([&] { return !chime->IsEnabled(); }, 5));
     ada->SetPosition({3.4f, 1, 18.4f});
     AdaGame.RunSeconds(0.3);
     ada->SetPosition({3.4f, 1, 19.0f});
