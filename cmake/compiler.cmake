@@ -23,6 +23,10 @@ if(VORUNHALE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
+if(VORUNHALE_THREAD_SANITIZE)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
 
 # ccache needs both settings to work with a precompiled header.
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
