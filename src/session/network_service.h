@@ -67,6 +67,10 @@ public:
     /// Calls now if signed in, else once after the next sign-in.
     void QueueOnConnectedAction(Callback<> action);
 
+    /// Messages that nobody consumed are kept for those that come later, but only so many, the newest, since a room
+    /// may go on sending what nobody in a scene reads for as long as the player stays there.
+    static constexpr std::size_t MostUnprocessedMessages = 1000;
+
     /// Offers the messages of this scene that nobody consumed, newest first, and forgets those that `handler` takes.
     template <class Self, class Function>
     static void CallUnprocessed(Self* owner, Function handler) {

@@ -28,9 +28,17 @@
 #include "world/effects/url_to_material.h"
 #include "world/encyclopedia/vorupedia_menu.h"
 #include "world/freezing/freezable_object.h"
+#include "world/furniture/animated_props.h"
+#include "world/furniture/movers.h"
 #include "world/furniture/original_position_holder.h"
 #include "world/furniture/rotater.h"
+#include "world/furniture/sit_spot.h"
 #include "world/furniture/stick_to_object.h"
+#include "world/guild_grounds/frame_rate_counter.h"
+#include "world/guild_grounds/guild_flag.h"
+#include "world/guild_grounds/guild_outpost.h"
+#include "world/guild_grounds/hall_of_fame_record.h"
+#include "world/guild_grounds/king_of_the_hill.h"
 #include "world/interaction/dialogue_triggers.h"
 #include "world/interaction/interaction.h"
 #include "world/interaction/npc_animator_controller.h"
@@ -120,6 +128,14 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<OneShotPlayer>();
     registry.Add<OriginalPositionHolder>();
     registry.Add<StickToObject>();
+    // Seats, movers and props that come alive when touched.
+    registry.Add<ConveyorBelt>();
+    registry.Add<MoveObject>();
+    registry.Add<ObjectRemovalArea>();
+    registry.Add<ObjectSpawner>();
+    registry.Add<PlayAnimOnTrigger>();
+    registry.Add<PlayWhenTouched>();
+    registry.Add<SitSpot>();
     registry.Add<PlaySoundEffectOnHit>();
     registry.Add<PoisonDamageRegion>();
     registry.Add<Portal>();
@@ -149,6 +165,16 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<DonationDrone>();
     registry.Add<DonationDroneLocation>();
     registry.Add<EmeraldVendor>();
+    // Outposts, the hill, guild flags and the hall of fame.
+    registry.Add<FrameRateCounter>();
+    registry.Add<GuildFlag>();
+    registry.Add<GuildOutpost>();
+    registry.Add<HallOfFameRecord>();
+    registry.Add<KingOfTheHillOnHillSign>();
+    registry.Add<KingOfTheHillPreviousLeadersSign>();
+    registry.Add<KingOfTheHillRemainingSign>();
+    registry.Add<KingOfTheHillRing>();
+    registry.Add<OutpostSign>();
     // The scenes' ambience: lights, plants, creatures, sprites and what adapts them to the quality level.
     registry.Add<AnimationAutoDestroy>();
     registry.Add<AnimationStateRandomCycleOffsetter>();

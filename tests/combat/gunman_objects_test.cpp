@@ -93,6 +93,24 @@ TEST_F(FightingTraps, AnotherGunmansTrapAndFlareAreReportedByTheOneTheyStrike) {
     EXPECT_FALSE(flare);
 }
 
+using Flares = GunmanFixture;
+
+TEST_F(Flares, AFlareLiesWhereItFellFromItsRollerAndStillBurstsOnAFoe) {
+    Ada->SetPosition({0, 0, 0});
+    const Ref<Object> flare = Game.Make(R"(<Object name="flare" extends="Gunman Flare" position="0 0.5 0"/>)");
+    flare->Get<FlareDamager>()->Init(Stats(Ada), true);
+    flare->Get<RigidBody>()->UseGravity = false;
+    for (int step = 0; step < 20; ++step) {
+        Ada->Get<RigidBody>()->SetVelocity({8, 0, 0});
+        Game.RunFrames();
+    }
+    EXPECT_LT(Distance(flare->Position(), Vec3(0, 0.5f, 0)), 0.01f) << "The roll does not shove it along.";
+    Crab->SetPosition({0, 0.5f, 0});
+    Game.RunSeconds(0.1);
+    EXPECT_EQ(SentOf("dmgE"), std::vector{Message("dmgE", "crab7", 0.f, 0.f, 0.f, true, "flare roll")});
+    EXPECT_FALSE(flare);
+}
+
 /// A grenade that Ada threw, lying on a floor.
 struct Grenades : GunmanFixture {
     Grenades() {

@@ -231,5 +231,31 @@ TEST_F(Whips, InAWhipOnlyTheWhipsEndStrikesAndItReachesOut) {
     EXPECT_TRUE(end->Get<CapsuleCollider>()->IsEnabled()) << "A whirl strikes all the while.";
 }
 
+TEST_F(Whips, AMirroredWhipEndsWhereItAimsAtEveryCrack) {
+    const Ref<Object> cy = Game.Make(R"(<Object name="Cy" extends="Remote Player"/>)");
+    cy->Get<PlayerStatsEquips>()->SetWeapon("vine whip");
+    Game.RunFrames();
+    cy->SetScaleX(-1);
+    WhipOf(cy).ShootAimPosition = cy->Position() + Vec3(1.4f, -0.9f, 0);
+    const Ref<Object> end = cy->FindDeepChild("whip target");
+    const auto crack = [&] {
+        cy->Get<Animator>()->Play("Whipping");
+        std::vector<Vec3> path;
+        for (int frame = 0; frame < 30; ++frame) {
+            Game.RunFrames();
+            path.push_back(end->Position());
+        }
+        return path;
+    };
+    // The first begins from the hand at rest; each after it from where the last left the whip.
+    crack();
+    const std::vector<Vec3> first = crack();
+    for (int round = 0; round < 3; ++round) {
+        const std::vector<Vec3> again = crack();
+        for (std::size_t frame = 0; frame < first.size(); ++frame)
+            EXPECT_LT(Distance(again[frame], first[frame]), 0.01f) << "round " << round << ", frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace vh::test

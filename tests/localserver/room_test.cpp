@@ -38,7 +38,8 @@ TEST_F(ServerRooms, PlayersMeetAndTheMasterIsHandedOn) {
                                         Message("pJoinSkills", "Bob", "arrow homing", 2u)));
 
     ada.ChangeRoom(4);
-    EXPECT_THAT(TypesOf(ada.Take()), ElementsAre("pLeft", "*joinDataConfirm", "chosen"));
+    // The ring's outpost is there, and a newcomer hears who holds it.
+    EXPECT_THAT(TypesOf(ada.Take()), ElementsAre("pLeft", "*joinDataConfirm", "chosen", "postInfo"));
     EXPECT_THAT(bob.Take(), ElementsAre(Message("pLeft", "Ada"), Message("chosen")));
     EXPECT_EQ(server.ReadRow("PlayerObjects", "Ada").Number("area"), 4);
 }

@@ -6,7 +6,10 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
 #include "enemies/input/ai_presser.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "player/movement/basic_fly_mover.h"
+#include "player/movement/basic_walk_mover.h"
 #include "session/network_service.h"
 #include "support/test_game.h"
 #include "support/test_server.h"
@@ -62,11 +65,15 @@ struct ProvingGrounds : testing::Test {
         TestGame::AfterEachFrame[this]();
     }
 
-    /// Ends its behaviour, so that it stands still but for what is done to it. Its body stays free: one that code
-    /// holds feels no trigger while it stands still.
+    /// Ends its behaviour, so that it stands still but for what is done to it: a presser put to sleep keeps its last
+    /// direction, so its movers stop too. Its body stays free: one that code holds feels no trigger while it stands
+    /// still.
     static void Calm(const Ref<EnemyInfo>& enemy) {
-        for (const Ref<AIPresser>& presser : enemy->TheObject()->FindAllInChildren<AIPresser>())
-            presser->SetEnabled(false);
+        const Ref<Object> object = enemy->TheObject();
+        for (const Ref<AIPresser>& presser : object->FindAllInChildren<AIPresser>()) presser->SetEnabled(false);
+        for (const Ref<BasicWalkMover>& mover : object->FindAllInChildren<BasicWalkMover>()) mover->SetEnabled(false);
+        for (const Ref<BasicFlyMover>& mover : object->FindAllInChildren<BasicFlyMover>()) mover->SetEnabled(false);
+        if (const Ref<RigidBody> body = object->Get<RigidBody>()) body->SetVelocity(Vec3(0));
     }
 
     TestServer Server;

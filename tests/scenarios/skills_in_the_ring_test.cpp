@@ -16,11 +16,11 @@ using ClassType = WeaponStat::ClassType;
 struct TrialRing : testing::Test {
     ~TrialRing() override { unsetenv("VORUNHALE_PASSWORD"); }
 
-    void Begin(ClassType type, const std::vector<std::string>& skills) {
+    void Begin(ClassType type, const std::vector<std::string>& skills, const std::vector<std::string>& items = {}) {
         setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
         for (const char* name : {"Ada", "Bob"}) {
             Server.AddCharacter(name, type);
-            Server.Grant(name, {.Level = 5});
+            Server.Grant(name, {.Level = 5, .Items = items});
             for (const std::string& skill : skills) Server.Teach(name, skill);
             Server.Run([name](server::World& world) {
                 const auto sheet = world.Rows.Get<server::Character>(name);
@@ -153,19 +153,56 @@ struct RingSkill {
     std::string Made, Reported;
     /// How far from her he stands.
     float Apart = 0.8f;
+    /// Plays the input in place of the key, when set.
+    std::function<void(TrialRing&)> Cast = {};
+    /// What he does once he sees it, when set.
+    std::function<void(TrialRing&)> Then = {};
+    /// Given to both before they sign in: "grenade:4".
+    std::vector<std::string> Items = {};
 };
+
+/// A grenade thrown at his feet. The pointer aims where it meets the plane a little below her, so it is put over the
+/// point of that plane beneath him.
+void ThrowAtHisFeet(TrialRing& ring) {
+    ring.Adas.MakeCurrent();
+    const Ref<PlayerStatsEquips> bob = PlayerStatsEquips::FindPlayer("Bob");
+    const Vec3 at = bob ? bob->Position() : Vec3(0);
+    ring.Adas.MoveMouse(Camera::Main()->WorldToScreenPoint({at.x, ring.Ada->Position().y - 0.9f, at.z}));
+    ring.Adas.Tap(Control::B);
+}
+
+/// She rolls away from him, dropping flares as she goes.
+void RollAwayFromHim(TrialRing& ring) {
+    ring.Adas.MakeCurrent();
+    ring.Adas.Press(Control::A);
+    ring.Adas.Tap(Control::LeftShift);
+    ring.Adas.Tap(Control::LeftShift);
+    ring.Adas.RunSeconds(0.5);
+    ring.Adas.Release(Control::A);
+}
+
+/// He walks after her, over what she left on the ground.
+void WalkAfterHer(TrialRing& ring) {
+    ring.Bobs.MakeCurrent();
+    ring.Bobs.Hold(Control::A, 1.5);
+}
 
 struct SkillsInTheRing : TrialRing, testing::WithParamInterface<RingSkill> {};
 
 TEST_P(SkillsInTheRing, EachSeesTheOthersSkillAndEveryHitIsReportedOnceByItsVictim) {
     const RingSkill& skill = GetParam();
-    Begin(skill.Class, skill.Skills);
+    Begin(skill.Class, skill.Skills, skill.Items);
     FaceOff(skill.Apart);
     Adas.MakeCurrent();
-    skill.HoldSeconds > 0 ? Adas.Hold(skill.Key, skill.HoldSeconds) : Adas.Tap(skill.Key);
+    if (skill.Cast) {
+        skill.Cast(*this);
+    } else {
+        skill.HoldSeconds > 0 ? Adas.Hold(skill.Key, skill.HoldSeconds) : Adas.Tap(skill.Key);
+    }
     EXPECT_TRUE(Adas.WaitUntil([&] { return Seen(Bobs, skill.Made) > 0; })) << "Bob never saw " << skill.Made;
     Bobs.MakeCurrent();
     Bobs.Screenshot(BuildFolder() / fmt::format("ring_{}_seen_by_bob.png", skill.Reported));
+    if (skill.Then) skill.Then(*this);
 
     const auto reported = [&] {
         const std::vector<std::string> attacks = BobsReports();
@@ -189,10 +226,26 @@ INSTANTIATE_TEST_SUITE_P(
         RingSkill{ClassType::Archer, {"leaf guard", "razor guard"}, Control::M, 0, "Leaf Guard(Clone)", "razor guard"},
         // Its lasers fly from above her head, and would graze her on their way to one right beside her.
         RingSkill{ClassType::Gunman, {"drone"}, Control::M, 0, "Gunman Drone(Clone)", "drone", 3},
+        RingSkill{.Class = ClassType::Gunman,
+                  .Skills = {"grenade"},
+                  .Key = Control::B,
+                  .HoldSeconds = 0,
+                  .Made = "Grenade Explosion(Clone)",
+                  .Reported = "grenade",
+                  .Cast = ThrowAtHisFeet,
+                  .Items = {"grenade:4"}},
+        RingSkill{.Class = ClassType::Gunman,
+                  .Skills = {"dodge roll", "flare roll"},
+                  .Key = Control::LeftShift,
+                  .HoldSeconds = 0,
+                  .Made = "Gunman Flare(Clone)",
+                  .Reported = "flare roll",
+                  .Cast = RollAwayFromHim,
+                  .Then = WalkAfterHer},
         RingSkill{ClassType::Wizard, {"storm cloud"}, Control::B, 0, "Storm Cloud(Clone)", "storm cloud"},
         RingSkill{ClassType::WhipMaster, {"tornado"}, Control::N, 0, "Tornado(Clone)", "tornado"}),
     [](const testing::TestParamInfo<RingSkill>& info) {
-        std::string name = info.param.Skills.front();
+        std::string name = info.param.Skills.back();
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });

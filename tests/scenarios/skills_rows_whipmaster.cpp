@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "player/stats/player_stats_equips.h"
 #include "scenarios/skills_rows.h"
 
 namespace vh::test {
@@ -14,6 +16,29 @@ const SentMessage WhirlMana{"useMP", "uint", {}, 2};
 constexpr double WhirlSeconds = 2;
 /// The tornado blows fifteen seconds, a snake lives twenty, a fireball fades out within six.
 constexpr double TornadoSeconds = 16, SnakeSeconds = 21, FireballSeconds = 8;
+/// Where the tip of the whip lands on the claystone, the sturdiest of the grounds' creatures.
+constexpr float WhipReach = 1.1f;
+/// How far below the player the plane lies on which the pointer aims.
+constexpr float AimBelow = 0.9f;
+
+/// A blow of the whip's tip: the knock-back, its lift and depth, the main hand, the skill, and that the tip struck.
+SentMessage TipBlow(const char* skill) {
+    return {"dmgE", "string float int int bool string bool", {{0, "$enemy"}, {5, skill}}};
+}
+
+/// A second tap of attack before the first crack lands, held so that the cracks that follow boom. The whip points
+/// where the pointer meets the plane a little below her, which is put under the creature.
+void DoubleTap(TestGame& game) {
+    const Ref<PlayerStatsEquips> caster = PlayerStatsEquips::Player1();
+    const Ref<Object> enemy = Object::FindWithTag("Enemy");
+    if (caster && enemy) {
+        const Vec3 at = enemy->Position();
+        game.MoveMouse(Camera::Main()->WorldToScreenPoint({at.x, caster->Position().y - AimBelow, at.z}));
+    }
+    game.Tap(Control::C);
+    game.RunSeconds(0.04);
+    game.Hold(Control::C, 1);
+}
 
 }  // namespace
 
@@ -65,6 +90,21 @@ std::vector<SkillRow> WhipmasterSkillRows() {
          .Mana = 3,
          .Sends = {SkillBlow("snakes"), {"skillPoisE", "string string", {{0, "$enemy"}, {1, "venom snakes"}}}},
          .Lasts = SnakeSeconds},
+        // Every other boom is paid for; one learnt with the enchanted tip pays for both at once.
+        {.Class = ClassType::WhipMaster,
+         .Skill = "sonic boom",
+         .Cast = DoubleTap,
+         .Mana = {1},
+         .Sends = {TipBlow("sonic boom")},
+         .Enemy = "claystone",
+         .Distance = WhipReach},
+        {.Class = ClassType::WhipMaster,
+         .Skill = "enchanted tip",
+         .Cast = DoubleTap,
+         .Mana = {2},
+         .Sends = {TipBlow("enchanted tip")},
+         .Enemy = "claystone",
+         .Distance = WhipReach},
     };
 }
 

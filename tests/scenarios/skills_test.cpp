@@ -10,6 +10,7 @@
 #include "localserver/records/character.h"
 #include "player/skills/player_special_skills.h"
 #include "player/stats/player_stats_equips.h"
+#include "scenarios/proving_grounds.h"
 #include "scenarios/skills_rows.h"
 #include "screens/skills/skill_box.h"
 #include "screens/skills/skills_menu.h"
@@ -171,11 +172,13 @@ struct SkillScenario : testing::TestWithParam<SkillRow> {
         }
         Game.Hold(Control::D, 0.2);
         // It stands still but for what the cast does to it.
-        for (const Ref<AIPresser>& presser : found->TheObject()->FindAllInChildren<AIPresser>())
-            presser->SetEnabled(false);
+        ProvingGrounds::Calm(found);
         found->Get<RigidBody>()->IsKinematic = true;
-        found->SetPosition({-10, 1.3f, 4});
-        Player->SetPosition(found->Position() + Vec3(-row.Distance, 0.2f, 0));
+        // On the ground where she stands, so that it is not still falling when the cast reaches it.
+        found->SetPosition({-10, Player->Position().y, 4});
+        Player->SetPosition(found->Position() + Vec3(-row.Distance, 0.05f, 0));
+        // Still, too: she was walking a moment ago.
+        Player->Get<RigidBody>()->SetVelocity(Vec3(0));
         Game.RunSeconds(0.5);
         // Free again for the cast, since a body that code holds feels no trigger that stands still.
         found->Get<RigidBody>()->IsKinematic = false;

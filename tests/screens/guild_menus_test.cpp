@@ -87,7 +87,10 @@ TEST_F(GuildWindows, TheDirectorySortsByEachChoiceWithoutReadingTheGuildsAgain) 
     std::vector<std::string> many;
     for (int i = 1; i <= 41; ++i) many.push_back(fmt::format("m{}", i));
     AddGuild("alpha", {{"m", Join(many, ",")}, {"expands", 2.0}, {"tContr", 10.0}});
-    AddGuild("Bravo", {{"m", "b1,b2,b3"}, {"tLvls", 50.0}});
+    // The best guild has a leader, whom the hall of fame shows.
+    server::Row leader;
+    leader.SetNumber("b1", 4);
+    AddGuild("Bravo", {{"m", "b1,b2,b3"}, {"tLvls", 50.0}, {"perms", leader}});
     AddGuild("charlie", {{"m", "c1"}, {"tContr", 30.0}, {"tLvls", 20.0}});
     Enter();
     const Ref<GuildsMenu> menu = OpenDirectory(3);

@@ -22,7 +22,16 @@ void FlareDamager::Init(const Ref<PlayerStatsEquips>& creator, bool primary) {
     if (Creator) Creator->WeaponChangedDispatcher.Remove(this);
     Creator = creator;
     Primary = primary;
-    if (Creator) Creator->WeaponChangedDispatcher.Add(this, &FlareDamager::OnWeaponChanged);
+    if (!Creator) return;
+    Creator->WeaponChangedDispatcher.Add(this, &FlareDamager::OnWeaponChanged);
+    // It drops out of the roller's body: were they to meet, the roll would shove it along in front of her, and it
+    // would slide off far from where it fell.
+    for (const Ref<Collider>& own : TheObject()->FindAllInChildren<Collider>()) {
+        if (own->IsTrigger()) continue;
+        for (const Ref<Collider>& roller : Creator->TheObject()->FindAllInChildren<Collider>()) {
+            if (!roller->IsTrigger()) own->Ignore(roller);
+        }
+    }
 }
 
 void FlareDamager::OnWeaponChanged() {

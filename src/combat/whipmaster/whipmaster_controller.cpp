@@ -51,6 +51,7 @@ void WhipmasterController::OnStart() {
     if (Presser) Presser->AttackChangedDispatcher.Add(this, &WhipmasterController::OnAttackChanged);
     NetworkService::NewPrimaryServiceMessageDispatcher->Add(this, &WhipmasterController::OnMessage);
     if (const Ref<SplineSprite> whip = Weapon ? Weapon->Get<SplineSprite>() : nullptr) RestShape = whip->Points;
+    if (WhipTarget) TipRestDepth = WhipTarget->LocalPosition().z;
 }
 
 bool WhipmasterController::IsWielded() const {
@@ -132,6 +133,13 @@ bool WhipmasterController::OnMessage(const Message& message) {
 
 void WhipmasterController::OnLateFrame() {
     if (!TheAnimator) return;
+    // The clips draw the end out in its x and y alone: a mirrored doll's rise, made along the world's up while the
+    // whip points at the aim, also moves it in depth, which would otherwise stay and carry the end further off at
+    // every crack.
+    if (WhipTarget) {
+        const Vec3 tip = WhipTarget->LocalPosition();
+        WhipTarget->SetLocalPosition({tip.x, tip.y, TipRestDepth});
+    }
     const AnimatorState state = TheAnimator->State(0);
     if (state.Is("Whipping")) {
         const float fraction = state.NormalizedTime - std::floor(state.NormalizedTime);

@@ -87,6 +87,8 @@ private:
     bool m_DoSonicBoom = false;
     /// The whip's curve as the template draws it, hanging from the hand.
     std::vector<SplinePoint> RestShape;
+    /// The depth of the whip's end below the whip, which no clip changes.
+    float TipRestDepth = 0;
 };
 
 }  // namespace vh

@@ -175,6 +175,15 @@ void DropLoot(Room& room, const std::string& enemy, const EnemyStat& stats, cons
     for (std::string& item : LootOf(ToLower(stats.EType), stats)) drop(std::move(item), 0);
 }
 
+void LayPrize(Room& room, std::uint32_t coins, Vec3 where, const std::string& claimant, double claimSeconds) {
+    const Drop& made = Lay(room, {.Type = CoinType,
+                                  .Worth = coins,
+                                  .FirstDibs = claimant,
+                                  .FirstDibsUntil = room.TheWorld.Now() + claimSeconds,
+                                  .Position = where});
+    room.ToAll(Announcement(room, made));
+}
+
 std::string LayGift(Room& room, std::string type, Vec3 where) {
     return Lay(room, {.Type = std::move(type), .Position = where}).Name;
 }

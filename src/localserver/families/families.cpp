@@ -25,10 +25,13 @@ void AddFamilies(World& world) {
     AddGuildHub(world);
     AddGunman(world);
     AddItemUse(world);
+    AddKingOfTheHill(world);
     AddMechanisms(world);
     AddMounts(world);
+    AddOutposts(world);
     AddProgress(world);
     AddRankings(world);
+    AddSeats(world);
     AddShop(world);
     AddStoryFlags(world);
     AddTrades(world);
