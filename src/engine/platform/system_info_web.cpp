@@ -24,7 +24,6 @@ EM_JS(char*, vh_page_fact, (const char* name), {
             return navigator.maxTouchPoints > 0 || window.matchMedia("(pointer: coarse)").matches ? "1" : "";
         },
         portal: function() { return page.portal ? "1" : ""; },
-        online: function() { return navigator.onLine ? "1" : ""; },
         agent: function() { return navigator.userAgent; },
         cores: function() { return String(navigator.hardwareConcurrency || 1); },
         memory: function() { return String((navigator.deviceMemory || 0) * 1024); },
@@ -105,7 +104,8 @@ SystemFacts SystemInfo::Detect(const std::filesystem::path&) {
     facts.IsMobile = !Fact("touch").empty();
     facts.Kind = facts.IsMobile ? DeviceKind::Handheld : DeviceKind::Desktop;
     facts.IsOnPortal = !Fact("portal").empty();
-    facts.IsReachable = !Fact("online").empty();
+    // A browser may call itself offline with the local server on loopback; a page's socket reports its own end.
+    facts.IsReachable = true;
     facts.DeviceId = KeptDeviceId();
     facts.ProcessorCount = FactNumber("cores");
     facts.MemoryMegabytes = FactNumber("memory");
