@@ -50,6 +50,8 @@ struct SeatsScenario : testing::Test {
 
     TestServer Server;
     TestGame AdaGame, BobGame;
+    /// Only for the one who comes later.
+    TestGame CydGame;
 };
 
 TEST_F(SeatsScenario, AdaSitsOnTheBenchAndBothClientsAndALateComerSeeItUntilSheGetsUp) {
@@ -76,10 +78,11 @@ TEST_F(SeatsScenario, AdaSitsOnTheBenchAndBothClientsAndALateComerSeeItUntilSheG
     EXPECT_FALSE(Sits(BobGame, "Bob"));
     EXPECT_EQ(bench->SittingOnMe()->Name(), "Ada");
 
-    BareClient cyd(Server, "Cyd");
-    EXPECT_THAT(cyd.Take("interact"),
-                Contains(Message("interact", std::string("bench on the square"), std::string("Ada"))))
-        << "Who sits is told to whoever comes later.";
+    // Cyd comes to the village while she sits, and his client seats her too.
+
+    Server.EnterVillage(CydGame, "Cyd", {10, 2, 11});
+    ASSERT_TRUE(CydGame.WaitUntil([&] { return Sits(CydGame, "Ada"); })) << "Who sits is told to whoever comes later.";
+    EXPECT_EQ(Seat(CydGame, "bench on the square")->SittingOnMe()->Name(), "Ada");
 
     AdaGame.MakeCurrent();
     AdaGame.Tap(Control::V);
@@ -87,7 +90,7 @@ TEST_F(SeatsScenario, AdaSitsOnTheBenchAndBothClientsAndALateComerSeeItUntilSheG
     ASSERT_TRUE(BobGame.WaitUntil([&] { return !Sits(BobGame, "Ada"); }));
     EXPECT_FALSE(bench->SittingOnMe());
     EXPECT_THAT(Server.Received("sit", "Ada"), Contains(Message("sit", std::string())));
-    EXPECT_TRUE(cyd.Take("interact").size() == 1) << "The late comer sees her get up too.";
+    ASSERT_TRUE(CydGame.WaitUntil([&] { return !Sits(CydGame, "Ada"); })) << "The late comer sees her get up too.";
     BareClient dan(Server, "Dan");
     EXPECT_TRUE(dan.Take("interact").empty()) << "Nobody sits any more.";
 }
