@@ -23,6 +23,9 @@ public:
     static bool IsPrimaryConnected() { return *Primary && (*Primary)->IsConnected(); }
 
     bool IsMainConnection() const { return Primary->Pointer() == this; }
+    /// Takes a connection that is in the room of `area` already, as a join does; for a room's traffic that is played
+    /// back rather than reached by signing in.
+    void EnterRoomOver(Ref<Connection> connection, std::uint32_t area) { Joined(connection, std::to_string(area), {}); }
     bool IsConnected() const { return TheConnection && TheConnection->Connected(); }
     /// Empty until signed in.
     Ref<Client> TheClient() const { return m_TheClient.get(); }
