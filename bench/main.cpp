@@ -5,6 +5,7 @@
 #include <map>
 
 #include "comparison.h"
+#include "resident.h"
 
 namespace vh::bench {
 namespace {
@@ -38,6 +39,11 @@ void Register(const std::string& name, Comparison::Work work) {
         ->Unit(benchmark::kMicrosecond);
 }
 
+std::string TargetText(const Comparison& row) {
+    return row.Limit == Comparison::Bound::Ratio ? fmt::format("{:.2f}", row.Target)
+                                                 : fmt::format("+{:g} {}", row.Target, row.Unit);
+}
+
 int Run(std::string_view filter) {
     std::vector<const Comparison*> rows = Comparison::All();
     std::erase_if(rows, [&](const Comparison* row) { return row->Name.find(filter) == std::string::npos; });
@@ -45,21 +51,33 @@ int Run(std::string_view filter) {
         fmt::print(stderr, "No row has \"{}\" in its name.\n", filter);
         return 2;
     }
+    bool timed = false;
     for (const Comparison* row : rows) {
+        if (row->Measured) continue;
         Register(row->Name, row->Figure);
         Register(FloorKey(*row), row->Floor);
+        timed = true;
     }
     BestTimes times;
-    for (int round = 0; round < Rounds; ++round) benchmark::RunSpecifiedBenchmarks(&times);
+    for (int round = 0; timed && round < Rounds; ++round) benchmark::RunSpecifiedBenchmarks(&times);
+    std::map<const Comparison*, std::pair<double, double>> measured;
+    for (const Comparison* row : rows) {
+        if (row->Measured) measured[row] = row->Measured();
+    }
 
     bool allMet = true;
-    fmt::print("{:<44}{:>12}{:>12}{:>8}{:>8}\n", "", "figure, us", "floor, us", "ratio", "target");
+    fmt::print("{:<48}{:>14}{:>14}{:>8}{:>10}\n", "", "figure", "floor", "ratio", "target");
     for (const Comparison* row : rows) {
-        const double figure = times.Microseconds[row->Name], floor = times.Microseconds[FloorKey(*row)];
-        const bool met = figure / floor <= row->Target;
+        const auto [figure, floor] = row->Measured
+                                         ? measured[row]
+                                         : std::pair(times.Microseconds[row->Name], times.Microseconds[FloorKey(*row)]);
+        const std::string problem = row->Also ? row->Also() : std::string();
+        const bool met = row->Meets(figure, floor) && problem.empty();
         allMet = allMet && met;
-        fmt::print("{:<44}{:>12.3f}{:>12.3f}{:>8.2f}{:>8.2f}  {:<6}  floor: {}\n", row->Name, figure, floor,
-                   figure / floor, row->Target, met ? "ok" : "MISSED", row->FloorName);
+        fmt::print("{:<48}{:>11.1f} {:<2}{:>11.1f} {:<2}{:>8.2f}{:>10}  {:<6}  floor: {}\n", row->Name, figure,
+                   row->Unit, floor, row->Unit, figure / floor, TargetText(*row), met ? "ok" : "MISSED",
+                   row->FloorName);
+        if (!problem.empty()) fmt::print("{:<48}{}\n", "", problem);
     }
     return allMet ? 0 : 1;
 }
@@ -68,6 +86,8 @@ int Run(std::string_view filter) {
 }  // namespace vh::bench
 
 int main(int count, char** arguments) {
+    // A row that weighs memory runs this program again to make one thing alone.
+    if (count == 3 && std::string_view(arguments[1]) == "--resident") return vh::bench::PrintResident(arguments[2]);
     benchmark::Initialize(&count, arguments);
     return vh::bench::Run(count > 1 ? arguments[1] : "");
 }

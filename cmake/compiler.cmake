@@ -5,9 +5,18 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Prices must match the server to the unit, so no operations are fused.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 include_directories(${PROJECT_SOURCE_DIR}/src)
-add_link_options(-fuse-ld=mold)
+if(EMSCRIPTEN)
+  # The browser's compiler is older and warns of other things; the native builds keep the code clean.
+  add_compile_options(-fexceptions -Wno-unused-command-line-argument)
+  add_link_options(-fexceptions)
+  # The precompiled header needs the libraries' headers too.
+  include_directories(SYSTEM ${VORUNHALE_WEB_DEPS}/include)
+else()
+  add_compile_options(-Werror)
+  add_link_options(-fuse-ld=mold)
+endif()
 
 if(VORUNHALE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -32,11 +41,22 @@ target_precompile_headers(precompiled PRIVATE
   <span> <string> <unordered_map> <variant> <vector>
   <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-# Every source below the folders, except a program's main.cpp.
+# Every source below the folders, except a program's main.cpp. A file whose name ends in "_web" is the browser's form
+# of a native one listed here; only src/engine/net and src/engine/platform have such pairs.
+set(VH_NATIVE_ONLY engine/net/digests engine/net/http_curl engine/net/tcp_socket_asio engine/net/page_socket
+  engine/platform/keyring engine/platform/log_file engine/platform/preference_file
+  engine/platform/real_time_loop engine/platform/system_info)
 function(vh_glob_sources result)
   list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(EMSCRIPTEN)
+    foreach(native ${VH_NATIVE_ONLY})
+      list(FILTER sources EXCLUDE REGEX "/${native}\\.cpp$")
+    endforeach()
+  else()
+    list(FILTER sources EXCLUDE REGEX "_web\\.cpp$")
+  endif()
   set(${result} ${sources} ${PROJECT_BINARY_DIR}/empty.cpp PARENT_SCOPE)
 endfunction()
 

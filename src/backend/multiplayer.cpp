@@ -1,8 +1,12 @@
 #include "backend/multiplayer.h"
 
+#include "backend/browser_message_object.h"
 #include "backend/client.h"
 #include "backend/settings.h"
+#include "engine/base/run_local.h"
 #include "engine/base/text.h"
+#include "engine/net/page_socket.h"
+#include "engine/platform/system_info.h"
 
 namespace vh {
 namespace {
@@ -28,7 +32,14 @@ Message WithData(Message message, const TextMap& roomData, const TextMap& joinDa
 struct JoinRequest : std::enable_shared_from_this<JoinRequest> {
     void Begin(const TcpSocket::Pointer& socket) {
         if (!socket) return Error(CouldNotConnectToServerException());
-        Room = Connection::Over(socket);
+        Start(Connection::Over(socket));
+    }
+
+    /// In a browser the page connects, and tells a receiving object of its own.
+    void BeginThroughPage();
+
+    void Start(Ref<Connection> room) {
+        Room = std::move(room);
         const auto self = shared_from_this();
         Room->OnNext(Confirmation, {Room.Pointer(), [self] { self->Succeed(); }});
         Room->OnNext("*roomExists", {Room.Pointer(), [self] { self->Fail(RoomAlreadyExistsException()); }});
@@ -61,6 +72,45 @@ struct JoinRequest : std::enable_shared_from_this<JoinRequest> {
     bool IsAnswered = false;
 };
 
+/// Named as the page's script knows them; they are few and small, so they stay for the run.
+struct BrowserReceivers {
+    std::vector<std::unique_ptr<BrowserMessageObject>> All;
+};
+RunLocal<BrowserReceivers> Receivers;
+constexpr std::string_view ReceiverPrefix = "WebSocketReceiver";
+
+void JoinRequest::BeginThroughPage() {
+    auto& receiver = *Receivers->All.emplace_back(
+        std::make_unique<BrowserMessageObject>(fmt::format("{}{}", ReceiverPrefix, Receivers->All.size() + 1)));
+    PageEntries::Add(receiver.Name, [&receiver](std::string_view entry, std::string_view text) {
+        if (entry == "JS_OnConnect") return receiver.JS_OnConnect();
+        if (entry == "JS_OnError") return receiver.JS_OnError();
+        if (entry == "JS_OnDisconnect") return receiver.JS_OnDisconnect();
+        if (entry == "JS_OnMessage") return receiver.JS_OnMessage(text);
+        throw GameError("The page called an unknown entry point, \"{}\".", entry);
+    });
+    const bool secure = SystemInfo::Facts().PageAddress.starts_with("https:");
+    const std::string url =
+        fmt::format("{}://{}:{}/", secure ? "wss" : "ws", Settings().RoomHost(), Settings().RoomPort);
+    const TcpSocket::Pointer socket = PageSocket::Open(url, receiver.Name);
+    const auto self = shared_from_this();
+    // Before the page has connected, an error or a close means that it could not.
+    const auto refuse = [self, &receiver] {
+        receiver.OnConnectedDispatcher.Clear();
+        receiver.OnErrorDispatcher.Clear();
+        receiver.OnDisconnectDispatcher.Remove(&receiver);
+        if (!self->Room) self->Error(CouldNotConnectToServerException());
+    };
+    receiver.OnConnectedDispatcher.Add(&receiver, [self, socket, &receiver] {
+        receiver.OnConnectedDispatcher.Clear();
+        receiver.OnErrorDispatcher.Clear();
+        receiver.OnDisconnectDispatcher.Remove(&receiver);
+        self->Start(Connection::Over(receiver, socket));
+    });
+    receiver.OnErrorDispatcher.Add(&receiver, refuse);
+    receiver.OnDisconnectDispatcher.Add(&receiver, refuse);
+}
+
 }  // namespace
 
 std::string Multiplayer::ServerEnvBaseURL() { return Settings().WebURL(); }
@@ -77,6 +127,7 @@ void Multiplayer::CreateJoinRoom(const std::string& roomID, const TextMap& roomD
     request->JoinData = joinData;
     request->Success = std::move(success);
     request->Error = std::move(error);
+    if (SystemInfo::Facts().IsBrowser) return request->BeginThroughPage();
     TcpSocket::Connect(Settings().RoomHost(), Settings().RoomPort,
                        {TheRun(), [request](const TcpSocket::Pointer& socket) { request->Begin(socket); }});
 }

@@ -32,7 +32,10 @@ void Serve(ServerOptions options, const std::filesystem::path& keyFile) {
         Say(fmt::format("Recovery code for {}: {}", name, code));
     };
     const Server server(options);
-    Say(fmt::format("Listening on 127.0.0.1: room port {}, web port {}", server.RoomPort(), server.WebPort()));
+    Say(fmt::format("Listening on 127.0.0.1: room port {}, web port {}, socket port {}", server.RoomPort(),
+                    server.WebPort(), server.SocketPort()));
+    if (!options.PageFolder.empty())
+        Say(fmt::format("The game plays in a browser at http://localhost:{}/play/", server.WebPort()));
 
     int received = 0;
     sigwait(&endings, &received);
@@ -59,7 +62,12 @@ int Run(int argc, char** argv) {
     app.add_option("--content", options.ContentFolder, "The built content")->capture_default_str();
     app.add_option("--key-file", keyFile, "The database keys, made when missing; clients look for them here")
         ->capture_default_str();
-    for (auto [flag, port] : {std::pair{"--room-port", &options.RoomPort}, {"--web-port", &options.WebPort}}) {
+    options.SocketPort = 8185;
+    app.add_option("--page", options.PageFolder, "Serve the browser game built in this folder")
+        ->check(CLI::ExistingDirectory);
+    for (auto [flag, port] : {std::pair{"--room-port", &options.RoomPort},
+                              {"--web-port", &options.WebPort},
+                              {"--socket-port", &options.SocketPort}}) {
         app.add_option(flag, *port, "0 picks a free port")->check(CLI::Range(0, HighestPort))->capture_default_str();
     }
 

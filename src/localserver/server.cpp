@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "localserver/families/families.h"
 #include "localserver/net/room_link.h"
+#include "localserver/net/socket_bridge.h"
 #include "localserver/net/web_listener.h"
 #include "localserver/world/content.h"
 #include "localserver/world/world.h"
@@ -17,6 +18,21 @@ namespace {
 
 using asio::ip::tcp;
 using Seconds = std::chrono::duration<double>;
+
+constexpr std::string_view PageSettingsPath = "/play/settings.toml";
+
+/// What the browser game must know to reach this server, given to the pages of this server only.
+WebReply PageSettings(const WebRequest& request, const ServerOptions& options, int webPort, int socketPort) {
+    const std::string host = request.Header("host");
+    if (host != fmt::format("127.0.0.1:{}", webPort) && host != fmt::format("localhost:{}", webPort)) {
+        return {"Ask by the server's own address.", 403};
+    }
+    return {fmt::format("[game]\nroom_port = {}\nsecure_web_requests = false\n\n"
+                        "[development]\nenabled = true\naddress = \"127.0.0.1\"\nweb_port = {}\n\n"
+                        "[database]\naccess_key = \"{}\"\nsecret_key = \"{}\"\n",
+                        socketPort, webPort, options.Keys.AccessKey, options.Keys.SecretKey),
+            200, "text/plain; charset=utf-8"};
+}
 
 constexpr std::chrono::milliseconds TickLength{20};
 /// After the machine has slept, the world goes on where it stopped rather than catching up.
@@ -93,6 +109,7 @@ struct Server::Parts {
     ~Parts() {
         Web.reset();
         RunOnThread([this] {
+            Bridge.reset();
             Io.stop();
             TheHost.reset();
         });
@@ -110,7 +127,9 @@ struct Server::Parts {
     std::thread Thread;
     std::unique_ptr<Host> TheHost;
     std::unique_ptr<WebListener> Web;
+    std::unique_ptr<SocketBridge> Bridge;
     int RoomPort = 0;
+    int SocketPort = -1;
 };
 
 Server::Server(const ServerOptions& options) : Inner(std::make_unique<Parts>()) {
@@ -119,10 +138,23 @@ Server::Server(const ServerOptions& options) : Inner(std::make_unique<Parts>()) 
         Inner->TheHost = std::make_unique<Host>(Inner->Io, options);
         Inner->RoomPort = Inner->TheHost->Port();
     });
-    Inner->Web = std::make_unique<WebListener>(options.WebPort, [parts = Inner.get()](const WebRequest& request) {
-        WebReply reply;
-        parts->RunOnThread([&] { reply = parts->TheHost->TheWorld.Answer(request); });
-        return reply;
+    const bool servesPage = !options.PageFolder.empty();
+    Inner->Web = std::make_unique<WebListener>(
+        options.WebPort,
+        [parts = Inner.get(), options, servesPage](const WebRequest& request) {
+            if (servesPage && request.Path == PageSettingsPath) {
+                return PageSettings(request, options, parts->Web->Port(), parts->SocketPort);
+            }
+            WebReply reply;
+            parts->RunOnThread([&] { reply = parts->TheHost->TheWorld.Answer(request); });
+            return reply;
+        },
+        options.PageFolder);
+    if (options.SocketPort < 0) return;
+    Inner->RunOnThread([&] {
+        Inner->Bridge =
+            std::make_unique<SocketBridge>(Inner->Io, options.SocketPort, Inner->RoomPort, Inner->Web->Origins());
+        Inner->SocketPort = Inner->Bridge->Port();
     });
 }
 
@@ -131,6 +163,8 @@ Server::~Server() = default;
 int Server::RoomPort() const { return Inner->RoomPort; }
 
 int Server::WebPort() const { return Inner->Web->Port(); }
+
+int Server::SocketPort() const { return Inner->SocketPort; }
 
 void Server::Call(const std::function<void(World&)>& call) {
     Inner->RunOnThread([&] { call(Inner->TheHost->TheWorld); });

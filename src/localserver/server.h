@@ -15,6 +15,10 @@ struct ServerOptions {
     std::filesystem::path ContentFolder;
     /// 0 picks a free port.
     int RoomPort = 8184, WebPort = 16724;
+    /// Where browsers open their room connections, as WebSockets; -1 for none.
+    int SocketPort = -1;
+    /// The built browser game, served with the settings that it needs under "/play/"; empty for none.
+    std::filesystem::path PageFolder;
     DatabaseKeys Keys;
     RecoveryMailer Mailer = [](const std::string&, const std::string&) {};
     int PasswordHashCost = 15;
@@ -28,7 +32,7 @@ struct ServerOptions {
     std::filesystem::path StoreFile() const { return DataFolder / "world.sqlite"; }
 };
 
-/// The world on a thread of its own, with its two ports on the loopback address.
+/// The world on a thread of its own, with its ports on the loopback address.
 class Server {
 public:
     /// Listening when it returns; throws when it cannot start.
@@ -38,6 +42,8 @@ public:
 
     int RoomPort() const;
     int WebPort() const;
+    /// -1 when browsers are not let in.
+    int SocketPort() const;
 
     /// Runs `call` on the server's thread, between requests, and waits for it. Its exception reaches the caller.
     void Call(const std::function<void(World&)>& call);

@@ -147,7 +147,10 @@ void NetworkService::QueueOnConnectedAction(Callback<> action) {
 void NetworkService::Dispatch(const Message& message) {
     bool consumed = NewMessageDispatcher.Dispatch(message);
     if (IsMainConnection()) consumed |= NewPrimaryServiceMessageDispatcher->Dispatch(message);
-    if (!consumed) UnprocessedMessages->push_back(std::make_shared<const Message>(message));
+    if (consumed) return;
+    auto& waiting = *UnprocessedMessages;
+    if (waiting.size() >= MostUnprocessedMessages) waiting.erase(waiting.begin());
+    waiting.push_back(std::make_shared<const Message>(message));
 }
 
 void NetworkService::Replay(Ref<Owner> owner, const MessageHandlers::Handler& handler) {

@@ -23,6 +23,9 @@ public:
     static bool IsPrimaryConnected() { return *Primary && (*Primary)->IsConnected(); }
 
     bool IsMainConnection() const { return Primary->Pointer() == this; }
+    /// Takes a connection that is in the room of `area` already, as a join does; for a room's traffic that is played
+    /// back rather than reached by signing in.
+    void EnterRoomOver(Ref<Connection> connection, std::uint32_t area) { Joined(connection, std::to_string(area), {}); }
     bool IsConnected() const { return TheConnection && TheConnection->Connected(); }
     /// Empty until signed in.
     Ref<Client> TheClient() const { return m_TheClient.get(); }
@@ -63,6 +66,10 @@ public:
     void QueueOnRoomAction(Callback<> action);
     /// Calls now if signed in, else once after the next sign-in.
     void QueueOnConnectedAction(Callback<> action);
+
+    /// Messages that nobody consumed are kept for those that come later, but only so many, the newest, since a room
+    /// may go on sending what nobody in a scene reads for as long as the player stays there.
+    static constexpr std::size_t MostUnprocessedMessages = 1000;
 
     /// Offers the messages of this scene that nobody consumed, newest first, and forgets those that `handler` takes.
     template <class Self, class Function>

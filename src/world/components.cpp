@@ -28,8 +28,11 @@
 #include "world/effects/url_to_material.h"
 #include "world/encyclopedia/vorupedia_menu.h"
 #include "world/freezing/freezable_object.h"
+#include "world/furniture/animated_props.h"
+#include "world/furniture/movers.h"
 #include "world/furniture/original_position_holder.h"
 #include "world/furniture/rotater.h"
+#include "world/furniture/sit_spot.h"
 #include "world/furniture/stick_to_object.h"
 #include "world/guild_grounds/frame_rate_counter.h"
 #include "world/guild_grounds/guild_flag.h"
@@ -125,6 +128,14 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<OneShotPlayer>();
     registry.Add<OriginalPositionHolder>();
     registry.Add<StickToObject>();
+    // Seats, movers and props that come alive when touched.
+    registry.Add<ConveyorBelt>();
+    registry.Add<MoveObject>();
+    registry.Add<ObjectRemovalArea>();
+    registry.Add<ObjectSpawner>();
+    registry.Add<PlayAnimOnTrigger>();
+    registry.Add<PlayWhenTouched>();
+    registry.Add<SitSpot>();
     registry.Add<PlaySoundEffectOnHit>();
     registry.Add<PoisonDamageRegion>();
     registry.Add<Portal>();

@@ -1,5 +1,6 @@
 #include "backend/browser_message_object.h"
 #include "backend_fixture.h"
+#include "engine/net/page_socket.h"
 #include "engine/platform/system_info.h"
 
 namespace vh::test {
@@ -150,6 +151,32 @@ TEST_F(Joining, ReportsEveryFailureOnceAndLeavesNoSocketOpen) {
     Join();
     EXPECT_EQ(Errors.Next(Game).Text(), "Could not connect to server.");
     EXPECT_TRUE(Errors.All.empty() && Joined.All.empty());
+}
+
+// In a browser the page connects and reports through the receiver that the join names for it.
+TEST_F(Joining, InABrowserThePageConnectsAndFeedsTheJoin) {
+    SystemInfo::Facts().IsBrowser = true;
+    const auto bytesAsText = [](const Message& message) {
+        std::string text;
+        for (const std::uint8_t byte : Message::Serialize(message))
+            text += (text.empty() ? "" : "-") + std::to_string(byte);
+        return text;
+    };
+    Join();
+    ASSERT_TRUE(PageEntries::Call("WebSocketReceiver1", "JS_OnConnect", ""));
+    EXPECT_TRUE(PageEntries::Call("WebSocketReceiver1", "JS_OnMessage", bytesAsText(Message("*joinDataConfirm"))));
+    const Ref<Connection> link = Joined.Next(Game);
+    EXPECT_EQ(link->WebGLSocketName(), "1");
+    Game.RunFrames(2);
+    EXPECT_TRUE(Errors.All.empty()) << "an error that the page reports once connected is not a failed join";
+    PageEntries::Call("WebSocketReceiver1", "JS_OnDisconnect", "");
+    EXPECT_FALSE(link->Connected());
+
+    // Natively no page can connect, so its receiver hears of an error.
+    Join();
+    EXPECT_EQ(Errors.Next(Game).Text(), "Could not connect to server.");
+    EXPECT_TRUE(Joined.All.empty());
+    EXPECT_FALSE(PageEntries::Call("no such receiver", "JS_OnConnect", ""));
 }
 
 }  // namespace

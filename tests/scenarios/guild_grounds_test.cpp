@@ -1,6 +1,7 @@
 #include "backend/message.h"
 #include "core/main.h"
 #include "engine/base/text.h"
+#include "engine/base/time.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
@@ -15,6 +16,17 @@
 
 namespace vh::test {
 namespace {
+
+/// The picture that the banner on a player's back shows, or none while it is down or plain.
+std::optional<Pixel> BackBanner(const std::string& player) {
+    const Ref<PlayerStatsEquips> carrier = PlayerStatsEquips::FindPlayer(player);
+    const Ref<Object> flag = carrier ? carrier->TheObject()->FindDeepChild("guild banner")->Child("flag") : nullptr;
+    if (!flag || !flag->IsActive()) return std::nullopt;
+    const Ref<SpriteRenderer> cloth = flag->Child("picture")->Get<SpriteRenderer>();
+    if (!cloth->Sprite || cloth->Sprite->Name() == "banner cloth") return std::nullopt;
+    const Image& shown = cloth->Sprite->Sheet().Picture();
+    return shown.At(shown.Width() / 2, shown.Height() / 2);
+}
 
 /// Ada and Bob of the guild "Oak", whose flag is a plain red sheet, each in a game of his own against the real local
 /// server; Ada is the higher, and leads the guild.
@@ -83,6 +95,7 @@ TEST_F(GuildGrounds, TwoPlayersContestTheHillAndTheLongerWins) {
         EXPECT_TRUE(Contains(TextOf("hill match board"), "leader: Ada")) << TextOf("hill match board");
     }
     EXPECT_EQ(Server.Received("onHill").size(), 2u);
+    EXPECT_EQ(BackBanner("Ada"), std::nullopt) << "Only the wallet item lets a player carry his guild's banner.";
     Shoot(BobGame, "hill");
 
     EXPECT_EQ(TextOf("hill winners board"), "<size=120%>Past Winnings</size>\nCy: 1,250");
@@ -102,8 +115,26 @@ TEST_F(GuildGrounds, TwoPlayersContestTheHillAndTheLongerWins) {
     EXPECT_FALSE(win.Text("won").empty());
 }
 
+TEST_F(GuildGrounds, ADeviceTooSlowToHoldTheHillIsPutOffIt) {
+    Server.EnterArea(AdaGame, "Ada", 4, {31, 2, 13});
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return !Server.Received("onHill").empty(); }));
+    // Six frames a second are still enough.
+    Time::SetRealFrameDuration(0.16f);
+    AdaGame.RunSeconds(2.5);
+    EXPECT_TRUE(Server.Received("offHill").empty());
+    Time::SetRealFrameDuration(0.25f);
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return !Server.Received("offHill").empty(); }));
+    Time::SetRealFrameDuration(Time::FrameLength);
+    const Vec3 at = PlayerStatsEquips::Player1()->Position();
+    EXPECT_LT(at.z, 10.f) << "In front of the hill.";
+    EXPECT_FALSE(Object::Find("the hill")->Get<KingOfTheHillRing>()->Player1OnHill);
+}
+
 TEST_F(GuildGrounds, AdaTakesTheOutpostAndItFliesHerGuildsFlag) {
+    Server.WriteRow("WalletUsers", "Ada", {{"items", "guild flag"}});
     Server.EnterArea(AdaGame, "Ada", 4, {39.5f, 2, 7});
+    ASSERT_TRUE(AdaGame.WaitUntil([] { return BackBanner("Ada") == Pixel::From(Colors::Red); }))
+        << "She bought the right to carry her guild's banner.";
     ASSERT_TRUE(AdaGame.WaitUntil([] { return Main::RequiredAssetsLoaded() && Object::Find("Trial Ring Outpost"); }));
     ASSERT_TRUE(AdaGame.WaitUntil([&] { return !Server.Received("inOPost").empty(); }));
     EXPECT_EQ(Server.Received("inOPost").front(), Message("inOPost", "Trial Ring Outpost"));

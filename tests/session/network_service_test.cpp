@@ -68,6 +68,16 @@ TEST_F(Service, ReplaysNewestFirstUntilTheSceneChanges) {
     EXPECT_TRUE(Network);
 }
 
+TEST_F(Service, KeepsOnlyTheNewestOfWhatNobodyConsumes) {
+    Game.RunFrames();
+    const std::size_t most = NetworkService::MostUnprocessedMessages;
+    for (std::size_t i = 0; i < most + 5; ++i) Network->Dispatch(Message("m" + std::to_string(i)));
+    const std::vector<std::string> replayed = Replayed();
+    ASSERT_EQ(replayed.size(), most);
+    EXPECT_EQ(replayed.front(), "m" + std::to_string(most + 4));
+    EXPECT_EQ(replayed.back(), "m5");
+}
+
 TEST_F(Service, QueuedMessagesLeaveOnceAfterTheJoin) {
     Network->QueueMessage("early", 1);
     SignIn();

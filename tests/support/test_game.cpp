@@ -61,6 +61,14 @@ void TestGame::RunFrames(int count) {
     MakeCurrent();
 }
 
+void TestGame::RunOwnFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        TheEngine.Frame();
+        for (const auto& [owner, call] : AfterEachFrame) call();
+    }
+    MakeCurrent();
+}
+
 void TestGame::RunSteps(int count) {
     MakeCurrent();
     for (const auto end = Time::StepCount() + static_cast<unsigned>(count); Time::StepCount() < end;) RunFrames();

@@ -73,6 +73,8 @@ public:
     testing::AssertionResult SeesText(std::string_view part);
 
     void RunFrames(int count = 1);
+    /// Leaves the other games standing, for a test that keeps games only to come back to them.
+    void RunOwnFrames(int count = 1);
     void RunSteps(int count = 1);
     void RunSeconds(double seconds);
     /// Runs frames until the condition holds; false after that much game time. Write `ASSERT_TRUE(game.RunUntil(…))`.

@@ -35,11 +35,18 @@ TestServer::TestServer(bool sampleRows)
 
 TestServer::~TestServer() { TestGame::AfterEachFrame.erase(this); }
 
+void TestServer::LetBrowsersIn(const std::filesystem::path& pageFolder) {
+    Options.PageFolder = pageFolder;
+    Options.SocketPort = 0;
+    Restart();
+}
+
 void TestServer::Restart() {
     Kill();
     Running = std::make_unique<Server>(Options);
     Options.RoomPort = Running->RoomPort();
     Options.WebPort = Running->WebPort();
+    Options.SocketPort = Running->SocketPort();
     Running->Call([this](World& world) {
         world.Online.Received.Add([this](const Player& player, const Message& message) {
             const std::scoped_lock lock(Lock);

@@ -31,6 +31,10 @@ public:
     void Serve() const;
     int RoomPort() const { return Options.RoomPort; }
     int WebPort() const { return Options.WebPort; }
+    /// -1 until `LetBrowsersIn`.
+    int SocketPort() const { return Options.SocketPort; }
+    /// Restarts with a socket port for browsers, serving the page in `pageFolder`.
+    void LetBrowsersIn(const std::filesystem::path& pageFolder);
     const server::DatabaseKeys& Keys() const { return Options.Keys; }
 
     /// Signs a character in by a direct start, standing at `position` in the area once it has joined the room, with

@@ -14,6 +14,7 @@ template <class Visit>
 void Cast(const Ray& ray, float distance, float radius, QueryFilter filter, Visit visit) {
     distance = std::clamp(distance, 0.0f, LongestCast);
     const Vec3 travel = Normalized(ray.Direction) * distance;
+    if (auto* record = Simulation::OfThisRun().CastRecord) record->emplace_back(ray.Origin, ray.Origin + travel);
     if (!IsFinite(ray.Origin + travel * radius)) return;
     const Bounds swept{ray.Origin + travel * 0.5f, glm::abs(travel) * 0.5f + radius};
     for (const Proxy* proxy : Simulation::OfThisRun().Colliders.Near(swept)) {

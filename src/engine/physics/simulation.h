@@ -15,6 +15,8 @@ public:
 
     ColliderIndex Colliders;
     std::vector<Motion*> Bodies;
+    /// When set, gathers where each ray, sweep and overlap went, for weighing what the game asks of the physics.
+    std::vector<std::pair<Vec3, Vec3>>* CastRecord = nullptr;
 
 private:
     void ApplyForces();

@@ -5,10 +5,10 @@
 #include <variant>
 
 #include "engine/base/error.h"
-#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/run_local.h"
+#include "engine/platform/preference_file.h"
 
 namespace vh {
 namespace {
@@ -22,8 +22,8 @@ struct Store {
 };
 RunLocal<Store> Stored;
 
-ValueMap ReadValues(const std::filesystem::path& file) {
-    const nlohmann::json document = nlohmann::json::parse(ReadFile(file), nullptr, false);
+ValueMap ReadValues(const std::string& text) {
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (!document.is_object()) throw GameError("it is not a JSON object");
     ValueMap values;
     for (const auto& item : document.items()) {
@@ -47,8 +47,8 @@ void Save() {
     }
     // A full disk loses the choice at the next start, but must not undo it now.
     Guard("preferences", [&] {
-        WriteFileAtomically(Stored->File,
-                            document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        PreferenceFile::Write(Stored->File,
+                              document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     });
 }
 
@@ -69,14 +69,10 @@ void Put(std::string_view key, T value) {
 
 void Preferences::Open(const std::filesystem::path& file) {
     *Stored = {file, {}};
-    std::error_code ignored;
-    if (!std::filesystem::exists(file, ignored)) return;
     try {
-        Stored->Values = ReadValues(file);
+        if (const std::optional<std::string> text = PreferenceFile::Read(file)) Stored->Values = ReadValues(*text);
     } catch (const GameError& error) {
-        const std::string aside = file.string() + ".corrupt";
-        std::filesystem::rename(file, aside, ignored);
-        Log::Warning("The preferences were set aside as {}: {}.", aside, error.what());
+        Log::Warning("The preferences were set aside as {}: {}.", PreferenceFile::SetAside(file), error.what());
     }
 }
 

@@ -49,17 +49,26 @@ UvRect Texture::UvOf(PixelRect area) const {
 }
 
 const Image& Texture::Picture() const {
-    if (m_Encoded.empty()) return m_Image;
-    std::optional<Image> image = Image::Decode(AsBytes(std::exchange(m_Encoded, {})), LargestContentSide);
+    if (m_Encoded.empty() || m_Decoded) return m_Image;
+    std::optional<Image> image = Image::Decode(AsBytes(m_Encoded), LargestContentSide);
     if (!image) Log::Error("{}: the picture is damaged.", m_Name);
     m_Image = image ? std::move(*image) : Image(m_Width, m_Height, MissingColor);
+    m_Decoded = true;
     return m_Image;
 }
 
 Image& Texture::Edit() {
     Picture();
+    // The pixels are now the only copy.
+    m_Encoded.clear();
     ++m_Version;
     return m_Image;
+}
+
+void Texture::ForgetPixels() const {
+    if (m_Encoded.empty() || !m_Decoded) return;
+    m_Image = Image();
+    m_Decoded = false;
 }
 
 void Texture::SetRepeats(bool repeats) {

@@ -35,9 +35,12 @@ public:
     Vec2 Size() const { return Vec2(m_Width, m_Height); }
     UvRect UvOf(PixelRect area) const;
 
+    /// Decoded when first asked for, and again after `ForgetPixels`.
     const Image& Picture() const;
     /// For painting; the next drawn frame shows the change. Call it anew for each change.
     Image& Edit();
+    /// Lets go of the decoded pixels of a picture that its file's bytes can give again, once the GPU has its own copy.
+    void ForgetPixels() const;
     void Fill(PixelRect area, Color color) { Edit().Fill(area, Pixel::From(color)); }
     std::vector<std::uint8_t> EncodePng() const { return Picture().EncodePng(); }
 
@@ -55,9 +58,11 @@ private:
     unsigned m_Version = 0;
     bool m_Repeats = false;
     std::string m_Name;
-    // Decoding waits until pixels are wanted, so a run that draws nothing never pays for it.
-    mutable std::string m_Encoded;
+    // Decoding waits until pixels are wanted, so a run that draws nothing never pays for it. The file's bytes stay
+    // until the picture is edited, since they are several times smaller than its pixels.
+    std::string m_Encoded;
     mutable Image m_Image;
+    mutable bool m_Decoded = false;
 };
 
 }  // namespace vh

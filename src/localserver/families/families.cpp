@@ -31,6 +31,7 @@ void AddFamilies(World& world) {
     AddOutposts(world);
     AddProgress(world);
     AddRankings(world);
+    AddSeats(world);
     AddShop(world);
     AddStoryFlags(world);
     AddTrades(world);

@@ -34,6 +34,7 @@ void AddOutposts(World& world);
 void AddPresence(World& world);
 void AddProgress(World& world);
 void AddRankings(World& world);
+void AddSeats(World& world);
 void AddShop(World& world);
 void AddStoryFlags(World& world);
 void AddTrades(World& world);

@@ -62,11 +62,11 @@ void GuildFeaturesMenu::OnStart() {
         {Settings_btn, &GuildFeaturesMenu::GoToSettings},
     };
     for (const auto& [button, press] : pages) {
-        if (button) button->ClickedDispatcher.Add(this, [this, press] { (this->*press)(); });
+        if (button) button->ClickedDispatcher.Add(this, [this, press = press] { (this->*press)(); });
     }
     const std::pair<const Ref<Button>&, int> modes[] = {{XpOff_btn, 0}, {XpNear_btn, 1}, {XpGlobal_btn, 2}};
     for (const auto& [button, mode] : modes) {
-        if (button) button->ClickedDispatcher.Add(this, [this, mode] { ToggleXPSharing(mode); });
+        if (button) button->ClickedDispatcher.Add(this, [this, mode = mode] { ToggleXPSharing(mode); });
     }
     if (MemberChat_btn) MemberChat_btn->TheObject()->SetActive(false);
     AllowGlobal(XpGlobal_btn, false);

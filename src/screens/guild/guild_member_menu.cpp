@@ -88,7 +88,7 @@ void GuildMemberMenu::OnStart() {
         {Message_btn, &GuildMemberMenu::MessageMember},
     };
     for (const auto& [button, press] : buttons) {
-        if (button) button->ClickedDispatcher.Add(this, [this, press] { (this->*press)(); });
+        if (button) button->ClickedDispatcher.Add(this, [this, press = press] { (this->*press)(); });
     }
 }
 

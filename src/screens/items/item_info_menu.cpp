@@ -309,7 +309,7 @@ void ItemInfoMenu::ToggleArrow(UiImage& arrow, Label& arrowText, std::uint32_t c
         return;
     }
     const bool better = selectedValue > currentValue;
-    const Color colour = better ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1);
+    const Color colour = better ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1};
     arrow.TheObject()->SetActive(true);
     arrow.Tint = colour;
     arrow.TheObject()->SetScale(better ? Vec3(1, 1, 1) : Vec3(1, -1, 1));

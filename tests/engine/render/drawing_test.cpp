@@ -83,6 +83,31 @@ TEST_F(Drawing, FiguresStayFlatAndNeverInterleave) {
     EXPECT_THAT(At(1, 1.05f), Shows(Black));
 }
 
+/// Sprites of one picture share a draw call across others between them in depth, unless one of those overlaps them.
+TEST_F(Drawing, OnePictureIsDrawnAtOnceWhereNothingBetweenOverlapsIt) {
+    const auto red = Sprite::Create(Texture::Create(100, 100, Red), {0.5f, 0});
+    const auto blue = Sprite::Create(Texture::Create(100, 100, Blue), {0.5f, 0});
+    const auto place = [](const Asset<Sprite>& sprite, Vec3 position) {
+        const auto renderer = Object::Create("square", position)->Add<SpriteRenderer>();
+        renderer->Sprite = sprite;
+        return renderer->TheObject();
+    };
+    place(red, {-2, 0, 2});
+    const Ref<Object> between = place(blue, {0, 0, 1});
+    place(red, {2, 0, 0});
+    EXPECT_THAT(At(-2, 0.5f, 2), Shows(Red));
+    EXPECT_THAT(At(0, 0.5f, 1), Shows(Blue));
+    EXPECT_THAT(At(2, 0.5f), Shows(Red));
+    const int apart = Rendering::DrawCalls();
+
+    // Now it covers part of the nearer red square, which must still be drawn over it.
+    between->SetPosition({1.7f, 0, 1});
+    Game.RunFrames();
+    EXPECT_THAT(At(1.9f, 0.8f), Shows(Red));
+    EXPECT_THAT(At(1.3f, 0.5f, 1), Shows(Blue));
+    EXPECT_EQ(Rendering::DrawCalls(), apart + 1);
+}
+
 TEST_F(Drawing, WallsHideSpritesButNotFromAnOverlayCamera) {
     Game.Make(R"(<Object position="0 1 -1"><MeshRenderer Size="3 3 0.5" Tint="0 0 0 1"/></Object>)");
     Square(Red, Vec3(0))->SetLayer("Front");

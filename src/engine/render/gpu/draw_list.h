@@ -59,10 +59,26 @@ public:
         return turns == 0 ? 0 : static_cast<std::uint8_t>(std::lround((turns - std::floor(turns)) * 256));
     }
 
+    /// Moves each run back to join an earlier one of the same look, where nothing that is drawn in between overlaps it
+    /// on the screen. Blended triangles that do not overlap may be drawn in any order, so the picture is the same, in
+    /// fewer draw calls.
+    void GatherRuns(const Mat4& viewProjection);
+
     std::vector<GpuVertex> Vertices;
     std::vector<std::uint32_t> Indices;
     std::vector<Run> Runs;
     std::optional<Rect> Clip;
+
+private:
+    struct Gathering {
+        std::size_t FirstRun;
+        Vec2 Low, High;
+    };
+
+    // Reused from list to list, so that a frame allocates nothing.
+    std::vector<Gathering> Gatherings;
+    std::vector<std::uint32_t> GatheringOfRun, GatheredIndices;
+    std::vector<Run> GatheredRuns;
 };
 
 }  // namespace vh

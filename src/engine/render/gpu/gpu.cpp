@@ -173,6 +173,8 @@ void Gpu::Clear(Color background) {
 
 void Gpu::Draw(DrawList& list, Layering layering, const Mat4& viewProjection, const Lighting& lighting) {
     if (list.Runs.empty()) return;
+    if (layering == Layering::Blended) list.GatherRuns(viewProjection);
+    if (Watch) Watch(list, viewProjection);
     Stream(GL_ARRAY_BUFFER, list.Vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices);
     Apply(layering);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,9 @@ public:
 
     /// Frees what is no longer needed and returns the number of draw calls since the last time.
     int EndPicture();
+
+    /// Sees every list just before it is drawn, with its projection; for measuring a picture against plain drawing.
+    std::function<void(const DrawList&, const Mat4&)> Watch;
 
 private:
     struct State;

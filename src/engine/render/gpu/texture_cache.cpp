@@ -26,9 +26,12 @@ void Upload(const Texture& texture) {
         glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.Repeats() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (!texture.Repeats()) return;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipmap);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.Repeats()) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipmap);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    // Drawing needs only the GPU's copy from now on.
+    texture.ForgetPixels();
 }
 
 }  // namespace
