@@ -20,7 +20,7 @@ namespace {
 /// The picture that the banner on a player's back shows, or none while it is down or plain.
 std::optional<Pixel> BackBanner(const std::string& player) {
     const Ref<PlayerStatsEquips> carrier = PlayerStatsEquips::FindPlayer(player);
-    const Ref<Object> flag = carrier ? carrier->TheObject()->FindDeepChild("guild banner")->Child("flag") : nullptr;
+    const Ref<Object> flag = carrier ? carrier->TheObject()->FindDeepChild("guild banner") : nullptr;
     if (!flag || !flag->IsActive()) return std::nullopt;
     const Ref<SpriteRenderer> cloth = flag->Child("picture")->Get<SpriteRenderer>();
     if (!cloth->Sprite || cloth->Sprite->Name() == "banner cloth") return std::nullopt;

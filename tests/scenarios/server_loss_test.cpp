@@ -1,0 +1,137 @@
+#include "core/main.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "player/stats/player_stats_equips.h"
+#include "screens/trade/trade_menu.h"
+#include "screens/trade/trade_request.h"
+#include "session/network_service.h"
+#include "support/test_server.h"
+
+namespace vh::test {
+namespace {
+
+/// How far Ada and Bob have come when the server goes down.
+enum class Stage { SignInSent, InTheVillage, TradeOpen, AdaAccepted, TradeDone };
+
+/// The server is killed at one stage of a session from the sign-in to a trade between Ada and Bob, and started again.
+/// Each player is told of it, and after signing in again has lost nothing that the server had confirmed.
+struct ServerLoss {
+    explicit ServerLoss(Stage stage) : At(stage) {
+        setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
+        for (const char* name : {"Ada", "Bob"}) Server.AddCharacter(name);
+        Server.Grant("Ada", {.Level = 6, .Coins = 500, .Items = {"apple:5"}});
+        Server.Grant("Bob", {.Level = 6, .Coins = 120, .Items = {"leather vest:2"}});
+    }
+    ~ServerLoss() { unsetenv("VORUNHALE_PASSWORD"); }
+
+    void PlayUntilTheLoss() {
+        if (At == Stage::SignInSent) {
+            Server.Serve(AdaGame);
+            AdaGame.LoadScene("Start");
+            ASSERT_TRUE(AdaGame.WaitUntil([] { return NetworkService::PrimaryService() && !Object::Find("loading"); }));
+            AdaGame.TypeInto("username", "Ada");
+            AdaGame.TypeInto("password", TestServer::Password);
+            AdaGame.Click("log in");
+            return;
+        }
+        Ada = Server.EnterVillage(AdaGame, "Ada", {4.7f, 2, 13.4f})->Require<PlayerStatsEquips>();
+        Bob = Server.EnterVillage(BobGame, "Bob", {6.2f, 2, 13})->Require<PlayerStatsEquips>();
+        ASSERT_TRUE(AdaGame.WaitUntil([&] { return Sees(AdaGame, "Bob") && Sees(BobGame, "Ada"); }));
+        for (TestGame* game : {&AdaGame, &BobGame}) {
+            game->MakeCurrent();
+            ASSERT_TRUE(game->WaitUntil(Main::RequiredAssetsLoaded));
+            game->RunSeconds(1);
+        }
+        if (At == Stage::InTheVillage) return;
+
+        AdaGame.MakeCurrent();
+        const Ref<PlayerStatsEquips> bob = PlayerStatsEquips::FindPlayer("Bob");
+        AdaGame.ClickAt(Camera::Main()->WorldToScreenPoint(bob->Position() + Vec3(0, 0.65f, 0)), Control::MouseRight);
+        AdaGame.Click("trade");
+        BobGame.MakeCurrent();
+        ASSERT_TRUE(BobGame.WaitUntil([] { return !Object::FindAllOfType<TradeRequest>().empty(); }));
+        BobGame.RunSeconds(1);
+        BobGame.Click("Accept");
+        for (TestGame* game : {&BobGame, &AdaGame}) {
+            game->MakeCurrent();
+            ASSERT_TRUE(game->WaitUntil([] { return TradeMenu::Find() && TradeMenu::Find()->HasStarted(); }));
+            game->RunSeconds(0.8);
+        }
+        if (At == Stage::TradeOpen) return;
+
+        AdaGame.MakeCurrent();
+        for (int click = 0; click < 3; ++click) AdaGame.Click(*TradeMenu::Find()->CoinsPlus_btn->TheObject());
+        AdaGame.Click(*TradeMenu::Find()->TradeAccept_btn->TheObject());
+        BobGame.MakeCurrent();
+        ASSERT_TRUE(
+            BobGame.WaitUntil([] { return TradeMenu::Find()->TheirCoins() == 3 && TradeMenu::Find()->IsLocked(); }));
+        if (At == Stage::AdaAccepted) return;
+
+        BobGame.Click(*TradeMenu::Find()->TradeAccept_btn->TheObject());
+        ASSERT_TRUE(BobGame.WaitUntil([&] { return BobGame.SeesText("The trade has been completed."); }));
+    }
+
+    /// The texts that tell the player of the loss, in each game that was playing.
+    void ExpectToldOfTheLoss() {
+        const std::vector<TestGame*> games =
+            At == Stage::SignInSent ? std::vector{&AdaGame} : std::vector{&AdaGame, &BobGame};
+        for (TestGame* game : games) {
+            game->MakeCurrent();
+            EXPECT_TRUE(game->WaitUntil([&] { return Told(*game); }, 20)) << Shown(*game);
+        }
+    }
+    static bool Told(TestGame& game) {
+        game.MakeCurrent();
+        if (Scenes::Find("Assets/Scenes/Disconnected")) return game.SeesText("reason: ");
+        for (const Ref<Object>& status : Object::FindAllNamed("status")) {
+            if (const Ref<Label> label = status->Get<Label>(); label && !label->Text().empty()) return true;
+        }
+        return false;
+    }
+    static std::string Shown(TestGame& game) { return testing::PrintToString(game.SeesText("\x01")); }
+
+    /// Both sign in again to a server with the rows that it had stored, and see them.
+    void ExpectNothingConfirmedLost() {
+        Server.Restart();
+        const int coins = static_cast<int>(Server.ReadRow("PlayerObjects", "Ada").Number("coin") +
+                                           Server.ReadRow("PlayerObjects", "Bob").Number("coin"));
+        EXPECT_EQ(coins, 620) << "No coin is made or lost.";
+        if (At == Stage::TradeDone) EXPECT_EQ(Server.ReadRow("PlayerObjects", "Bob").Number("coin"), 123);
+        for (const auto& [name, game] : {std::pair("Ada", &AdaAgain), {"Bob", &BobAgain}}) {
+            const Ref<PlayerStatsEquips> player =
+                Server.EnterVillage(*game, name, {4.7f, 2, 13.4f})->Require<PlayerStatsEquips>();
+            ASSERT_TRUE(game->WaitUntil([&] { return Server.ShowsStoredRow(*player); })) << name;
+        }
+    }
+    static bool Sees(TestGame& game, const char* name) {
+        game.MakeCurrent();
+        return static_cast<bool>(PlayerStatsEquips::FindPlayer(name));
+    }
+
+    Stage At;
+    TestServer Server;
+    TestGame AdaGame, BobGame, AdaAgain, BobAgain;
+    Ref<PlayerStatsEquips> Ada, Bob;
+};
+
+TEST(ServerLossScenario, AtEveryStageThePlayersAreToldAndKeepWhatTheServerConfirmed) {
+    for (const auto& [stage, name] : {std::pair(Stage::SignInSent, "the sign-in has been sent"),
+                                      {Stage::InTheVillage, "both stand in the village"},
+                                      {Stage::TradeOpen, "the trade window is open"},
+                                      {Stage::AdaAccepted, "Ada has offered coins and accepted"},
+                                      {Stage::TradeDone, "the trade is done"}}) {
+        SCOPED_TRACE(name);
+        const ExpectedError lost("", ExpectedError::Need::Maybe);
+        ServerLoss run(stage);
+        run.PlayUntilTheLoss();
+        if (testing::Test::HasFatalFailure()) return;
+        run.Server.Kill();
+        run.ExpectToldOfTheLoss();
+        run.ExpectNothingConfirmedLost();
+    }
+}
+
+}  // namespace
+}  // namespace vh::test
