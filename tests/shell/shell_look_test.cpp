@@ -1,5 +1,7 @@
+#include "engine/platform/system_info.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
+#include "engine/ui/ui_rect.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "shell/hud/main_ui.h"
@@ -58,6 +60,29 @@ TEST(ShellLook, TheDisplayAndItsWindowsAtEverySize) {
             game.Screenshot(BuildFolder() / fmt::format("shell_{}_{}x{}.png", window, size.x, size.y));
             Object::Find(window)->DestroyObject();
         }
+    }
+}
+
+// On a phone the chat box stands clear of every touch control, on a wide phone and on a 16:9 one.
+TEST(ShellLook, OnAPhoneTheChatBoxLeavesTheTouchControlsFree) {
+    for (const Vec2 size : {Vec2(844, 390), Vec2(1280, 720)}) {
+        TestGame game;
+        SystemInfo::Facts().IsMobile = true;
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        game.Make(R"(<Object name="camera"><Camera Background="#5d7f4a"/></Object>)");
+        game.Make(R"(<Object name="Ada"><NetworkService/><PlayerStatsEquips/></Object>)");
+        const Ref<Object> root = Instantiate("Main UI");
+        const Ref<Object> touch = Instantiate("MobileUI", Placement(root));
+        game.RunSeconds(0.5);
+        const Rect chat = Object::Find("Chat Box")->Require<UiRect>()->ScreenRect();
+        for (const char* control : {"move stick", "pick up", "interact", "health item", "mana item", "attack stick",
+                                    "skill 1", "skill 2", "skill 3", "jump", "run", "more"}) {
+            const Ref<Object> found = touch->Child(control);
+            ASSERT_TRUE(found) << control;
+            EXPECT_TRUE(chat.Intersection(found->Require<UiRect>()->ScreenRect()).IsEmpty())
+                << control << " at " << size.x << "x" << size.y;
+        }
+        game.Screenshot(BuildFolder() / fmt::format("shell_phone_{}x{}.png", size.x, size.y));
     }
 }
 

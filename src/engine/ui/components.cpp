@@ -29,6 +29,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<StackLayout>();
     registry.Add<Table>();
     registry.Add<Toggle>();
+    registry.Add<TouchLayout>();
     registry.Add<UiGroup>();
     registry.Add<UiImage>();
     registry.Add<UiMask>();

@@ -1,5 +1,6 @@
 #include "engine/ui/layouts.h"
 
+#include "engine/platform/system_info.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/ui_tree.h"
 
@@ -18,6 +19,7 @@ void ForEachChildRect(const Node& parent, Call call) {
 VH_DESCRIBE(StackLayout, UiElement, m_Horizontal, m_Spacing, m_Padding, m_Align, m_Fill)
 VH_DESCRIBE(GridLayout, UiElement, m_CellSize, m_Spacing, m_Padding, m_Columns)
 VH_DESCRIBE(FitToContent, UiElement, m_Width, m_Height)
+VH_DESCRIBE(TouchLayout, Component, m_At, m_Size)
 
 Vec2 StackLayout::ContentSize() {
     const int along = m_Horizontal ? 0 : 1, across = 1 - along;
@@ -82,6 +84,13 @@ void FitToContent::FitOwnSize() {
     ForEachEnabled<UiElement>(*TheObject(), [&](UiElement& each) { size = glm::max(size, each.ContentSize()); });
     if (m_Width) TheRect()->SetWidth(size.x);
     if (m_Height) TheRect()->SetHeight(size.y);
+}
+
+void TouchLayout::OnCreate() {
+    if (!SystemInfo::IsMobile()) return;
+    const Ref<UiRect> rect = TheObject()->Require<UiRect>();
+    rect->SetSize(m_Size);
+    rect->SetAnchoredPosition(m_At);
 }
 
 }  // namespace vh

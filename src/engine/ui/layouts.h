@@ -53,4 +53,15 @@ private:
     bool m_Width = false, m_Height = true;
 };
 
+/// On a touch screen, gives its rectangle another place and size, out of the way of the touch controls.
+class TouchLayout final : public Component {
+public:
+    void Describe(Members& members) override;
+
+private:
+    void OnCreate() override;
+
+    Vec2 m_At{0}, m_Size{100};
+};
+
 }  // namespace vh
