@@ -4,12 +4,15 @@
 #include "backend/message.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "localserver/families/enemies.h"
 #include "localserver/world/world.h"
 #include "player/input/input_presser.h"
+#include "player/looks/player_front_back_controller.h"
 #include "player/stats/player_stats_equips.h"
+#include "scenarios/proving_grounds.h"
 #include "support/test_server.h"
 #include "world/areas/portal.h"
 
@@ -71,16 +74,16 @@ const Kind Kinds[] = {
     {3, "feral beast", true, true, {Blow, Scaled, OfKind}, {"Feral"}},
     {3, "scorpee", true, true, {Blow, Poison}, {"Scorpee"}, {-1.6f, 0, 0}, Vec3(-0.7f, 0, 0)},
     {3, "ooze", true, false, {Poison}, {"Ooze"}},
-    {3, "night stalker", true, true, {Blow}, {"Night Stalker"}, {-1.3f, 0, 0}},
+    {3, "night stalker", true, true, {Blow}, {"Night Stalker"}, {-1.3f, 0, 0}, Vec3(-0.9f, 0, 0)},
     {7, "lumbercore", false, true, {Slam, Blow}, {"Lumbercore"}, {-1.4f, 0, 0}},
     {7, "leafling", true, true, {Blow, Scaled, OfKind}, {"Leafling"}, {-4, 0, 0}, Vec3(-0.9f, 0, 0)},
     {7, "fernip", false, true, {Blow, Scaled, OfKind, WholeOfKind}, {"Fernip"}, {-4, 0, 0}, Vec3(-0.9f, 0, 0)},
     {7, "batling", true, true, {Blow, Poison, Scaled, OfKind, WholeOfKind}, {"Batling"}, {-2, 0, 0}, Vec3(-0.7f, 0, 0)},
     {7, "dumtillian", true, true, {Blow, WholeOfKind}, {"Dumtillian", "Burp Cloud"}},
-    {7, "mandrake", true, true, {WholeOfKind}, {"Mandrake"}, {-1.6f, 0, 0}},
-    {7, "diamondback hunter", true, true, {Blow, Scaled}, {"Diamondback Hunter"}, {-1.3f, 0, 0}},
-    {7, "auroch beetle", true, true, {Blow}, {"Auroch Beetle"}, {-1.6f, 0, 0}},
-    {7, "azulong", true, true, {WholeOfKind, Blow}, {"Azulong"}, {-1.8f, 0, 0}},
+    {7, "mandrake", true, true, {WholeOfKind}, {"Mandrake"}, {-1.6f, 0, 0}, Vec3(-0.95f, 0, 0)},
+    {7, "diamondback hunter", true, true, {Blow, Scaled}, {"Diamondback Hunter"}, {-1.3f, 0, 0}, Vec3(-1, 0, 0)},
+    {7, "auroch beetle", true, true, {Blow}, {"Auroch Beetle"}, {-1.6f, 0, 0}, Vec3(-1.1f, 0, 0)},
+    {7, "azulong", true, true, {WholeOfKind, Blow}, {"Azulong"}, {-1.8f, 0, 0}, Vec3(-1.05f, 0, 0)},
     {8, "sentry", false, true, {Scaled, Blow}, {"Sentry"}},
     {8, "saw guardian", true, true, {Blow, Scaled}, {"Saw Guardian"}, {-1, 0, 0}, Vec3(-0.8f, 0, 0)},
     {8,
@@ -122,9 +125,6 @@ bool IsAbout(const Message& report, const EnemyInfo& enemy) {
     return report.GetString(0) == enemy.Name();
 }
 
-/// Set aside until it is steady: now and then a squisher, an auroch beetle, an azulong or a saw guardian outlives two
-/// hundred swings from beside it, and a steel block may not press in the twenty seconds it is given.
-///
 /// A strong warrior in the area where the kinds of one row live, who lets each come at her, sees what she sends for
 /// what it does to her, and then strikes it down. Whether a blow lands in the time she gives it depends on the kind's
 /// own dice, so what she sends is checked for its shape, not counted.
@@ -135,9 +135,9 @@ struct EveryKind : testing::TestWithParam<int> {
         Server->AddCharacter("Ada");
         Server->Grant("Ada", {.Level = 60});
         Server->WriteRow("PlayerObjects", "Ada",
-                         {{"weap", "cybo blade_s9"}, {"str", 400.0}, {"tHP", 60000.0}, {"HP", 60000.0}});
+                         {{"weap", "cybo blade_s9"}, {"str", 400.0}, {"tHP", Toughness}, {"HP", Toughness}});
         Area = area;
-        Ada = Server->EnterArea(*Game, "Ada", area, {0, Ground, 12});
+        Ada = Server->EnterArea(*Game, "Ada", area, Arrival);
         // She stays in the area wherever she is put.
         for (const Ref<Portal>& gate : Object::FindAllOfType<Portal>()) gate->TheObject()->SetActive(false);
     }
@@ -156,12 +156,19 @@ struct EveryKind : testing::TestWithParam<int> {
         return Server->Received("dmgP", "Ada").size() + Server->Received("pPois", "Ada").size();
     }
 
-    /// Swings at it until it falls, on this client and in the room.
-    void StrikeDown(const Ref<EnemyInfo>& enemy, Vec3 offset) {
+    /// Swings at it until it falls, on this client and in the room. One that walks has shown what it does by now, so
+    /// it stands still and fights back no more, as a warrior knocked down swings at nothing; and it is brought to where
+    /// she came in first, as it may have wandered to the edge of the ground. One that is rooted keeps to its ways, as
+    /// it may be hiding in the ground just now.
+    void StrikeDown(const Ref<EnemyInfo>& enemy, Vec3 offset, bool walks) {
         const std::string name = enemy->Name();
+        if (walks) ProvingGrounds::Calm(enemy);
         enemy->Require<RigidBody>()->IsKinematic = true;
+        if (walks) enemy->SetPosition(Arrival + Vec3(0, -0.3f, 0));
         for (int swing = 0; swing < 240 && enemy && enemy->CurrentHP() > 0; ++swing) {
-            StandBeside(*enemy, offset);
+            Ada->SetPosition(enemy->Position() + offset);
+            Ada->Require<RigidBody>()->SetVelocity(Vec3(0));
+            Ada->Require<PlayerFrontBackController>()->FaceLocation(enemy->Position());
             Game->Tap(Control::C);
             Game->RunSeconds(0.45);
         }
@@ -191,14 +198,15 @@ struct EveryKind : testing::TestWithParam<int> {
         presser->Special3ChangedDispatcher.Add(TheRun(), press);
         presser->JumpPressedDispatcher.Add(TheRun(), [pressed] { *pressed = true; });
 
-        // From a few steps away it comes at her, or stands where it is.
+        // From a few steps away it comes at her, or stands where it is. Far enough that one which holds a button while
+        // a player is near, as the steel block does, lets go of it, and presses it again once she is beside it.
         const std::size_t before = ReportCount();
         const Vec3 start = enemy->Position();
         float walked = 0;
         const auto measure = [&] {
             walked = std::max(walked, Distance(Vec2(enemy->Position().x, enemy->Position().z), Vec2(start.x, start.z)));
         };
-        Ada->SetPosition({start.x - 6, Ground, start.z});
+        Ada->SetPosition({start.x - 7, Ground, start.z});
         for (int look = 0; look < 32 && enemy && walked <= 0.2f; ++look) {
             Game->RunSeconds(0.25);
             if (enemy) measure();
@@ -232,7 +240,8 @@ struct EveryKind : testing::TestWithParam<int> {
 
         // All of its kind go, and what they made goes with them.
         for (const Ref<EnemyInfo>& each : LivingOf(kind.Type)) {
-            if (each) StrikeDown(each, kind.Strike.value_or(kind.Beside));
+            const Vec3 offset = kind.Strike.value_or(kind.Beside);
+            if (each) StrikeDown(each, offset, kind.Moves && offset.y == 0);
         }
         Game->RunSeconds(8);
         for (const Ref<Object>& root : Scenes::Active()->Roots()) {
@@ -245,11 +254,15 @@ struct EveryKind : testing::TestWithParam<int> {
     std::optional<TestServer> Server;
     std::optional<TestGame> Game;
     static constexpr float Ground = 1.3f;
+    /// Enough to stand through the flames and blows of every kind of an area, one after the other.
+    static constexpr double Toughness = 10000000;
+    /// Where she came into the area, on open ground.
+    static constexpr Vec3 Arrival{0, Ground, 12};
     Ref<Object> Ada;
     int Area = 0;
 };
 
-TEST_P(EveryKind, DISABLED_ComesAtAWarriorReportsInItsKindsShapeAndFallsLeavingNothingBehind) {
+TEST_P(EveryKind, ComesAtAWarriorReportsInItsKindsShapeAndFallsLeavingNothingBehind) {
     Enter(GetParam());
     for (const Kind& kind : Kinds) {
         if (kind.Area != GetParam()) continue;

@@ -132,7 +132,7 @@ TEST_F(GuildGrounds, ADeviceTooSlowToHoldTheHillIsPutOffIt) {
 
 TEST_F(GuildGrounds, AdaTakesTheOutpostAndItFliesHerGuildsFlag) {
     Server.WriteRow("WalletUsers", "Ada", {{"items", "guild flag"}});
-    Server.EnterArea(AdaGame, "Ada", 4, {39.5f, 2, 7});
+    Server.EnterArea(AdaGame, "Ada", 4, {40.6f, 2, 6});
     ASSERT_TRUE(AdaGame.WaitUntil([] { return BackBanner("Ada") == Pixel::From(Colors::Red); }))
         << "She bought the right to carry her guild's banner.";
     ASSERT_TRUE(AdaGame.WaitUntil([] { return Main::RequiredAssetsLoaded() && Object::Find("Trial Ring Outpost"); }));

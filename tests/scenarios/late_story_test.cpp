@@ -66,6 +66,9 @@ TEST_P(LateStory, TheMemoryPlaysOnceAndAdaComesBackWhereSheStood) {
         for (const Ref<Enemy>& enemy : Enemy::AllEnemies()) enemy->DestroyObject();
         const Ref<Collider> way = gate->Require<Collider>();
         ASSERT_TRUE(Game.RunUntil([&] { return way->IsEnabled(); }, 5));
+        Camera::Main()->Get<CameraFollowObject>()->SetTarget(gate);
+        Game.RunSeconds(1.5);
+        Game.Screenshot(BuildFolder() / "late_story_court_door_open.png");
     }
     Ada->SetPosition(gate->Position() + Vec3(0, 1, 0));
     const std::string scene = std::string("Assets/Scenes/") + memory.Scene;

@@ -1,11 +1,19 @@
+#include "combat/warrior/warrior_controller.h"
+#include "core/asset_loader_extensions.h"
 #include "enemies/display/health_bar.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "localserver/families/vitals.h"
+#include "localserver/records/character.h"
+#include "localserver/world/world.h"
+#include "player/stats/player_stats_equips.h"
 #include "scenarios/proving_grounds.h"
 #include "session/network_service.h"
+#include "shell/areas/load_menu.h"
+#include "shell/hud/main_ui.h"
 
 namespace vh::test {
 namespace {
@@ -17,6 +25,13 @@ struct WarriorGrounds : ProvingGrounds {
         Server.Teach("Ada", "power smash");
         Server.Teach("Ada", "exploding smash", 3);
         Server.Teach("Ada", "ninja slash");
+        Server.Teach("Ada", "rage");
+        // Mana to rage with, which a new character has put no points into.
+        Server.Run([](server::World& world) {
+            const server::Character sheet = world.Rows.Get<server::Character>("Ada");
+            sheet.TotalMP.Set(100);
+            sheet.MP.Set(100);
+        });
         Enter({-6, 1.5f, 6});
     }
 
@@ -97,6 +112,62 @@ TEST_F(WarriorGrounds, ANinjaSlashCutsTheFoesAroundHerWhileSheStaysPut) {
         return std::count(hits.begin(), hits.end(), "ninja slash") == 1;
     })) << testing::PrintToString(Server.Received("dmgE"));
     EXPECT_LT(Distance(Player->Position(), stand), 0.3f);
+}
+
+/// What a warrior's skills leave in the scene while they last.
+std::size_t LeftOfHerSkills() {
+    std::size_t left = 0;
+    for (const char* made : {"Rage Aura(Clone)", "Exploding Smash(Clone)", "Ninja Slash(Clone)"})
+        left += Object::FindAllNamed(made).size();
+    return left;
+}
+
+TEST_F(WarriorGrounds, AWarriorWhoSwapsDiesMovesOnOrLeavesMidSkillLeavesNoErrorBehind) {
+    const Ref<WarriorController> warrior = Player->Get<WarriorController>();
+    const auto rage = [&] {
+        Server.With("Ada", [](server::Player& ada) { server::ChangeMP(ada, 100); });
+        Game.RunSeconds(0.5);
+        Game.Tap(Control::N);
+        return Game.WaitUntil([&] { return warrior->InRage(); });
+    };
+    // In a rage and in the middle of a smash, the sword goes and a whip comes, and back.
+    ASSERT_TRUE(rage());
+    const std::string sword = Player->Get<PlayerStatsEquips>()->Weapon();
+    Player->Get<Animator>()->Play("Power Smash");
+    ASSERT_TRUE(Game.WaitUntil([] { return static_cast<bool>(Object::Find("Exploding Smash(Clone)")); }));
+    Player->Get<PlayerStatsEquips>()->SetWeapon("vine whip");
+    Game.RunSeconds(0.5);
+    Player->Get<PlayerStatsEquips>()->SetWeapon(sword);
+
+    // She dies in the rage and mid slash, and comes back.
+    Player->Get<Animator>()->Play("Ninja Slashing");
+    ASSERT_TRUE(Game.WaitUntil([] { return static_cast<bool>(Object::Find("Ninja Slash(Clone)")); }));
+    Server.With("Ada", [](server::Player& ada) { server::Damage(ada, 100000000); });
+    ASSERT_TRUE(Game.WaitUntil([&] { return Player->Get<PlayerStatsEquips>()->Health() == 0; }));
+    Game.RunSeconds(1);
+    Player->Get<PlayerStatsEquips>()->Revive();
+    ASSERT_TRUE(Game.WaitUntil([&] { return Player->Get<PlayerStatsEquips>()->Health() > 0; }));
+    EXPECT_TRUE(Game.WaitUntil([&] { return !warrior->InRage(); }, 40)) << "The room ends the rage of the dead too.";
+
+    // A rage and a smash come along to the next area, where the room still ends the rage.
+    ASSERT_TRUE(rage());
+    Player->Get<Animator>()->Play("Power Smash");
+    Ref<LoadMenu> screen;
+    InstantiateAsync(AssetReference<Template>("LoadMenu"), Placement(MainUI::TheMainUI()->TheObject()))
+        .Then(TheRun(), [&](const Ref<Object>& object) { screen = object->Require<LoadMenu>(); });
+    ASSERT_TRUE(Game.RunUntil([&] { return static_cast<bool>(screen); }));
+    screen->LoadNewArea(5, false, "");
+    ASSERT_TRUE(Game.WaitUntil(
+        [] { return NetworkService::IsPrimaryConnected() && NetworkService::PrimaryService()->RoomID() == "5"; }));
+    EXPECT_TRUE(Game.WaitUntil([] { return LeftOfHerSkills() == 0; }, 40)) << "The room's end reaches it here.";
+
+    // And she leaves in a rage, mid slash.
+    ASSERT_TRUE(rage());
+    Player->Get<Animator>()->Play("Ninja Slashing");
+    Game.RunSeconds(0.1);
+    Player->DestroyObject();
+    Game.RunSeconds(1);
+    EXPECT_EQ(LeftOfHerSkills(), 0u);
 }
 
 TEST_F(WarriorGrounds, AnotherPlayerSeesTheSameWoundsAndReportsNoneOfThem) {
