@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "player/stats/player_stats_equips.h"
+#include "scenarios/trade_request_steps.h"
 #include "screens/trade/trade_menu.h"
 #include "screens/trade/trade_request.h"
 #include "session/network_service.h"
@@ -70,13 +71,8 @@ TEST_F(SecretsScenario, NoPasswordOrKeyIsLoggedReportedOrStoredThroughASignInATr
     AdaGame.MakeCurrent();
     ASSERT_TRUE(AdaGame.WaitUntil([] { return static_cast<bool>(PlayerStatsEquips::FindPlayer("Bob")); }));
     AdaGame.RunSeconds(1);
-    const Ref<PlayerStatsEquips> bob = PlayerStatsEquips::FindPlayer("Bob");
-    AdaGame.ClickAt(Camera::Main()->WorldToScreenPoint(bob->Position() + Vec3(0, 0.65f, 0)), Control::MouseRight);
-    AdaGame.Click("trade");
-    BobGame.MakeCurrent();
-    ASSERT_TRUE(BobGame.WaitUntil([] { return !Object::FindAllOfType<TradeRequest>().empty(); }));
-    BobGame.RunSeconds(1);
-    BobGame.Click("Accept");
+    AskToTradeAndAccept(AdaGame, BobGame, "Bob");
+    if (testing::Test::HasFatalFailure()) return;
     AdaGame.MakeCurrent();
     ASSERT_TRUE(AdaGame.WaitUntil([] { return TradeMenu::Find() && TradeMenu::Find()->HasStarted(); }));
     AdaGame.RunSeconds(1);

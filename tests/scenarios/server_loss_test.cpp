@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "player/stats/player_stats_equips.h"
+#include "scenarios/trade_request_steps.h"
 #include "screens/trade/trade_menu.h"
 #include "screens/trade/trade_request.h"
 #include "session/network_service.h"
@@ -46,14 +47,8 @@ struct ServerLoss {
         }
         if (At == Stage::InTheVillage) return;
 
-        AdaGame.MakeCurrent();
-        const Ref<PlayerStatsEquips> bob = PlayerStatsEquips::FindPlayer("Bob");
-        AdaGame.ClickAt(Camera::Main()->WorldToScreenPoint(bob->Position() + Vec3(0, 0.65f, 0)), Control::MouseRight);
-        AdaGame.Click("trade");
-        BobGame.MakeCurrent();
-        ASSERT_TRUE(BobGame.WaitUntil([] { return !Object::FindAllOfType<TradeRequest>().empty(); }));
-        BobGame.RunSeconds(1);
-        BobGame.Click("Accept");
+        AskToTradeAndAccept(AdaGame, BobGame, "Bob");
+        if (testing::Test::HasFatalFailure()) return;
         for (TestGame* game : {&BobGame, &AdaGame}) {
             game->MakeCurrent();
             ASSERT_TRUE(game->WaitUntil([] { return TradeMenu::Find() && TradeMenu::Find()->HasStarted(); }));

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "player/stats/player_stats_equips.h"
+#include "scenarios/trade_request_steps.h"
 #include "screens/items/item_info_menu.h"
 #include "screens/items/item_menu.h"
 #include "screens/items/ui_item_box.h"
@@ -35,14 +36,8 @@ struct TradeScenario : testing::Test {
     }
     /// Ada asks Bob from his character window, and he accepts in the pop-up.
     void OpenTrade() {
-        AdaGame.MakeCurrent();
-        const Ref<PlayerStatsEquips> bob = PlayerStatsEquips::FindPlayer("Bob");
-        AdaGame.ClickAt(Camera::Main()->WorldToScreenPoint(bob->Position() + Vec3(0, 0.65f, 0)), Control::MouseRight);
-        AdaGame.Click("trade");
-        BobGame.MakeCurrent();
-        ASSERT_TRUE(BobGame.WaitUntil([] { return !Object::FindAllOfType<TradeRequest>().empty(); }));
-        BobGame.RunSeconds(1);
-        BobGame.Click("Accept");
+        AskToTradeAndAccept(AdaGame, BobGame, "Bob");
+        if (testing::Test::HasFatalFailure()) return;
         for (TestGame* game : {&BobGame, &AdaGame}) {
             game->MakeCurrent();
             ASSERT_TRUE(game->WaitUntil([] {
