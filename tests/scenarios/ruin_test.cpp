@@ -58,10 +58,15 @@ namespace {
 /// Ada goes from Mossy Hollow into the old ruin and works her way through it, by the keys alone.
 struct RuinScenario : testing::Test {
     RuinScenario() {
+        // By day: at night the hollow's stalker is about on the way to the ruin.
+        const UtcTime noon = *DateTime{2026, 6, 1, 12, 0, 0}.ToUtc();
+        Time::SetWallClock([noon] { return noon; });
         Server.AddCharacter("Ada");
         Server.Grant("Ada", {.Level = 12, .Area = 3});
         Ada = Server.EnterArea(Game, "Ada", 3, {20.5f, 1.2f, 18});
     }
+
+    ~RuinScenario() override { Time::SetWallClock({}); }
 
     bool InRuin() const {
         const auto service = NetworkService::PrimaryService();
