@@ -7,6 +7,8 @@
 #include "player/stats/player_stats_equips.h"
 #include "support/bare_client.h"
 #include "support/test_server.h"
+#include "world/areas/portal.h"
+#include "world/areas/time_and_light.h"
 #include "world/furniture/animated_props.h"
 #include "world/furniture/sit_spot.h"
 
@@ -114,12 +116,18 @@ TEST_F(SeatsScenario, TheVillagesMoversMoveAndItsPropsAnswer) {
     AdaGame.Screenshot(BuildFolder() / "seats_orchard_leaves.png");
     ASSERT_TRUE(AdaGame.RunUntil([&] { return !leaf; }, 10));
 
-    // The smith's sign swings while she stands by it in working hours.
+    // The smith's sign swings while she stands by it in working hours, and hangs still out of them. The hour is the
+    // room's, which the wall clock of the test does not move.
     const Ref<Animator> sign = Object::Find("smith's sign")->Require<Animator>();
     ada->SetPosition({11, 1, 18});
-    ASSERT_TRUE(AdaGame.RunUntil([&] { return sign->IsInState("Swinging"); }, 2));
-    ada->SetPosition({11, 1, 12});
-    ASSERT_TRUE(AdaGame.RunUntil([&] { return sign->IsInState("Still"); }, 3));
+    if (Portal::IsOpenAt(8, 20, static_cast<float>(TimeAndLight::MinuteInDay()) / 60)) {
+        ASSERT_TRUE(AdaGame.RunUntil([&] { return sign->IsInState("Swinging"); }, 2));
+        ada->SetPosition({11, 1, 12});
+        ASSERT_TRUE(AdaGame.RunUntil([&] { return sign->IsInState("Still"); }, 3));
+    } else {
+        EXPECT_FALSE(AdaGame.RunUntil([&] { return sign->IsInState("Swinging"); }, 2)) << "The smithy is shut.";
+        ada->SetPosition({11, 1, 12});
+    }
 
     // The chime sways when she bumps into it.
     const Ref<Animator> chime = Object::Find("chime on the elder's porch")->Require<Animator>();
