@@ -62,7 +62,10 @@ bool Solver::Support::IsHiddenBy(const Support& other) const {
     if (alike > SameDirection || alike < -0.5f || (alike > 0.5f && isNearer)) return false;
     const float tolerance = SeamHeight + (Mover->Form.IsBox ? 2 * ContactReach : 0);
     for (std::size_t i = 0; i < Source->Places.Count; ++i) {
-        if (glm::dot(Point(i) - other.Point(0), other.Normal()) > tolerance) return false;
+        // An edge lies on the surface beside it. A place well behind that surface is no edge: the mover is deep in what
+        // the other support belongs to, as in a twin spawned on its spot, and this one must go on holding it up.
+        const float standsOut = glm::dot(Point(i) - other.Point(0), other.Normal());
+        if (standsOut > tolerance || standsOut < -tolerance - ContactReach) return false;
     }
     return true;
 }
