@@ -153,15 +153,8 @@ void VendorBuyMenu::ClickedItemPanel(Ref<VendorItemPanel> clicked) {
         if (const Ref<UiImage> image = panel->Get<UiImage>()) image->Tint = Colors::White;
     }
     if (const Ref<UiImage> image = clicked->Get<UiImage>()) image->Tint = Colors::Yellow;
-    const std::string item = clicked->Item();
-    if (TheItemInfoMenu) return TheItemInfoMenu->SetItemToDisplay(item);
-    if (ItemInfoMenuLoading) return;
-    ItemInfoMenuLoading = true;
-    InstantiateAsync(this, ItemInfoMenu_asset, Placement(TheObject()), [this, item](Ref<ItemInfoMenu> details) {
-        TheItemInfoMenu = details;
-        details->Init(item, ItemInfoMenu::MenuModeType::VENDOR_BUY);
-        ItemInfoMenuLoading = false;
-    });
+    ShowItemDetails(*this, ItemInfoMenu_asset, TheItemInfoMenu, ItemInfoMenuLoading, clicked->Item(),
+                    ItemInfoMenu::MenuModeType::VENDOR_BUY);
 }
 
 void VendorBuyMenu::OnVendorChanged(bool wasAdded, const DatabaseObject& row) {
