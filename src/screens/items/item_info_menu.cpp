@@ -41,7 +41,7 @@ constexpr float ArcherReachPixels = 900, GunmanReachPixels = 1000;
 /// A percentage as the statistics show it: up to seven significant digits, no trailing zeros.
 std::string Percent(float share) { return fmt::format("{:.7g}", share * 100); }
 
-std::string Bold(std::string text, bool bold) { return bold ? "<b>" + text + "</b>" : text; }
+std::string Bold(const std::string& text, bool bold) { return bold ? "<b>" + text + "</b>" : text; }
 
 /// Rounds a second's shots of the gun up to a minute's.
 std::uint32_t ShotsPerMinute(const WeaponStat* gun) {

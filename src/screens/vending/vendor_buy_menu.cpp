@@ -147,13 +147,13 @@ void VendorBuyMenu::RebuildPanels() {
     }
 }
 
-void VendorBuyMenu::ClickedItemPanel(Ref<VendorItemPanel> clicked) {
-    if (!clicked) return;
-    for (const Ref<VendorItemPanel>& panel : Panels()) {
-        if (const Ref<UiImage> image = panel->Get<UiImage>()) image->Tint = Colors::White;
+void VendorBuyMenu::ClickedItemPanel(Ref<VendorItemPanel> panel) {
+    if (!panel) return;
+    for (const Ref<VendorItemPanel>& each : Panels()) {
+        if (const Ref<UiImage> image = each->Get<UiImage>()) image->Tint = Colors::White;
     }
-    if (const Ref<UiImage> image = clicked->Get<UiImage>()) image->Tint = Colors::Yellow;
-    ShowItemDetails(*this, ItemInfoMenu_asset, TheItemInfoMenu, ItemInfoMenuLoading, clicked->Item(),
+    if (const Ref<UiImage> image = panel->Get<UiImage>()) image->Tint = Colors::Yellow;
+    ShowItemDetails(*this, ItemInfoMenu_asset, TheItemInfoMenu, ItemInfoMenuLoading, panel->Item(),
                     ItemInfoMenu::MenuModeType::VENDOR_BUY);
 }
 
