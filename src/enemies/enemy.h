@@ -28,7 +28,6 @@ public:
 
     /// Gives the enemy the server's name for it and from then on hears the room. Once only.
     void Init(const std::string& name);
-    bool IsInitialized() const { return InitCalled; }
     bool OnServerMessage(const Message& message);
 
     /// An animation event: plays the clip unless the machine is between two states.
