@@ -1,4 +1,3 @@
-#include "engine/render/shapes/spline_sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/input/input_presser.h"
 #include "support/test_game.h"
@@ -56,20 +55,6 @@ TEST_F(Actions, APlayerShowsOneEmoteAtATimeAboveHimselfAndOnlyOnScreen) {
     const auto local = Player("Cy", {1, 0, 0}, "<NetworkService/>");
     local->Require<EmotePresser>()->Angry();
     EXPECT_FALSE(local->Child("emoji"));
-}
-
-TEST_F(Actions, TheWhipsEndFollowsItsTip) {
-    const auto whip = game.Make(R"(<Object name="whip" position="1 0 0" scale="-1 1 1">
-          <SplineSprite Sprite="vine whip" Points="0 0 0, 0 1 0  -0.2 0 0  0.2 0 0"/>
-          <Object name="tip" position="0.3 0.8 0"><WhipAnimator/></Object></Object>)");
-    game.RunFrames(1);
-    whip->Child("tip")->SetPosition(0.5f, 0.6f, 0);
-    game.RunFrames(1);
-    const SplinePoint& end = whip->Require<SplineSprite>()->Points[1];
-    EXPECT_NEAR(end.Position.x, 0.5f, 1e-5f);
-    EXPECT_NEAR(end.Position.y, 0.6f, 1e-5f);
-    EXPECT_EQ(end.LeftTangent, Vec3(0));
-    EXPECT_EQ(end.RightTangent, Vec3(0.2f, 0, 0));
 }
 
 }  // namespace

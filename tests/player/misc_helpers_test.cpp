@@ -52,10 +52,10 @@ TEST_F(MiscHelpersTest, TheNearestLivingPlayerIsFoundWithinTheReach) {
     }
 }
 
-TEST_F(MiscHelpersTest, ABodyAimsAlongItsStickOrAtTheMouseOnThePlaneBelowIt) {
+TEST_F(MiscHelpersTest, ABodyAimsAlongItsStickOrAtTheMouseOnTheGroundUnderItsFeet) {
     game.Make(R"(<Object name="camera" position="0 1 -10"><Camera/></Object>)");
     const auto presser =
-        game.Make(R"(<Object name="archer" position="2 1.4 3"><AimPresser/></Object>)")->Require<AimPresser>();
+        game.Make(R"(<Object name="archer" position="2 0.5 3"><AimPresser/></Object>)")->Require<AimPresser>();
     const Vec3 target(5, 0.5f, 6);
     game.MoveMouse(Camera::Main()->WorldToScreenPoint(target));
     const Vec3 aimed = MiscHelpers::YPlaneAimPosition(*presser);
@@ -66,7 +66,7 @@ TEST_F(MiscHelpersTest, ABodyAimsAlongItsStickOrAtTheMouseOnThePlaneBelowIt) {
 
     presser->Aim({0.5f, -1});
     EXPECT_TRUE(MiscHelpers::IsAimAnalogBeingTilted(*presser));
-    EXPECT_EQ(MiscHelpers::YPlaneAimPosition(*presser), Vec3(4, 1.4f, -1));
+    EXPECT_EQ(MiscHelpers::YPlaneAimPosition(*presser), Vec3(4, 0.5f, -1));
 }
 
 TEST_F(MiscHelpersTest, ThePointerIsOverAColliderOnlyWhenNoWindowCoversIt) {

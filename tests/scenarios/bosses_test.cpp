@@ -1,38 +1,10 @@
-#include "enemies/enemy.h"
-#include "enemies/enemy_info.h"
-#include "engine/physics/rigid_body.h"
-#include "localserver/families/enemies.h"
-#include "localserver/world/world.h"
-#include "player/stats/player_stats_equips.h"
-#include "support/test_server.h"
+#include "boss_steps.h"
 
 namespace vh::test {
 namespace {
 
-/// A boss in its arena, where a strong warrior arrives, and where she stands to strike it: beside it, on the floor.
-struct Arena {
-    const char* Kind;
-    int Area;
-    Vec3 Arrival, Beside;
-};
-
-const Arena Arenas[] = {
-    {"lumbercore", 7, {50, 1.5f, 14}, {-1.4f, 0.2f, 0}},  {"cionic organism", 8, {52, 1.5f, 18}, {-1.6f, 0.2f, 0}},
-    {"colossal", 9, {0, 1.5f, 11}, {-2.0f, -7.6f, 0}},    {"multiplex cortex", 10, {0, 1.5f, 11}, {-1.4f, 0.2f, 0}},
-    {"ooze horror", 11, {2, 1.5f, 14}, {-1.6f, 0.2f, 0}}, {"xantis", 12, {0, 1.5f, 12}, {-0.8f, 0.2f, 0}},
-};
-
-Ref<EnemyInfo> Living(std::string_view kind) {
-    for (const Ref<Enemy>& enemy : Enemy::AllEnemies()) {
-        const Ref<EnemyInfo> info = enemy ? enemy->Get<EnemyInfo>() : nullptr;
-        if (info && info->EnemyType() == kind && info->CurrentHP() > 0) return info;
-    }
-    return nullptr;
-}
-
 TEST(Bosses, EachIsBeatenInItsArenaByAStrongWarrior) {
     for (const Arena& arena : Arenas) {
-        SCOPED_TRACE(arena.Kind);
         TestServer server;
         TestGame game;
         server.AddCharacter("Ada");
@@ -40,25 +12,7 @@ TEST(Bosses, EachIsBeatenInItsArenaByAStrongWarrior) {
         server.WriteRow("PlayerObjects", "Ada",
                         {{"weap", "cybo blade_s9"}, {"str", 400.0}, {"tHP", 60000.0}, {"HP", 60000.0}});
         const Ref<Object> ada = server.EnterArea(game, "Ada", arena.Area, arena.Arrival);
-        Ref<EnemyInfo> boss;
-        ASSERT_TRUE(game.WaitUntil([&] { return static_cast<bool>(boss = Living(arena.Kind)); }, 30));
-        const std::string name = boss->Name();
-        boss->Require<RigidBody>()->IsKinematic = true;
-        int swings = 0;
-        for (; swings < 400 && boss && boss->CurrentHP() > 0; ++swings) {
-            ada->SetPosition(boss->Position() + arena.Beside);
-            ada->Require<RigidBody>()->SetVelocity(Vec3(0));
-            game.Tap(Control::C);
-            game.RunSeconds(0.45);
-            if (swings == 4) game.Screenshot(BuildFolder() / fmt::format("arena{}.png", arena.Area));
-        }
-        EXPECT_TRUE(!boss || boss->CurrentHP() <= 0) << "it outlived " << swings << " swings";
-        EXPECT_TRUE(game.WaitUntil([&] { return !boss; })) << "its body stays";
-        EXPECT_FALSE(server.Run([&](server::World& world) {
-            server::Room* room = world.Online.FindRoom(arena.Area);
-            return room && server::IsLivingEnemy(*room, name);
-        })) << "the room still has it";
-        EXPECT_GT(ada->Require<PlayerStatsEquips>()->Health(), 0) << "she fell";
+        BeatTheBoss(game, server, ada, arena, BuildFolder() / fmt::format("arena{}.png", arena.Area));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
+#include "story_steps.h"
 #include "support/test_server.h"
 #include "world/areas/portal.h"
 #include "world/camera/camera_follow_object.h"
@@ -14,12 +15,6 @@
 
 namespace vh::test {
 namespace {
-
-bool InRoomOf(int area) {
-    const auto service = NetworkService::PrimaryService();
-    return service && service->IsConnected() && service->RoomID() == std::to_string(area) &&
-           Scenes::Active()->Name() == "Assets/Scenes/area" + std::to_string(area);
-}
 
 /// A memory of the later story: which gate of which area brings it, and where it comes.
 struct Memory {
@@ -43,12 +38,6 @@ struct LateStory : testing::TestWithParam<Memory> {
         Ada = Server.EnterArea(Game, "Ada", GetParam().From, {0, 2, 12})->Require<PlayerStatsEquips>();
         EXPECT_TRUE(Game.WaitUntil([this] { return Ada->Get<PlayerOtherData>()->OtherDataLoaded; }));
         Game.RunSeconds(1);
-    }
-    void ReadToTheEnd() {
-        for (int page = 0; page < 8 && NPCChatBox::FindOpen(); ++page) {
-            Game.RunSeconds(1.5);
-            if (NPCChatBox::FindOpen()) Game.Click("Next");
-        }
     }
 
     TestServer Server;
@@ -78,14 +67,14 @@ TEST_P(LateStory, TheMemoryPlaysOnceAndAdaComesBackWhereSheStood) {
     ASSERT_TRUE(Game.WaitUntil([] { return static_cast<bool>(NPCChatBox::FindOpen()); }));
     Game.RunSeconds(1);
     Game.Screenshot(BuildFolder() / fmt::format("late_story_{}.png", memory.To));
-    ReadToTheEnd();
+    ReadToTheEnd(Game);
 
-    ASSERT_TRUE(Game.WaitUntil([&] { return !CutSceneManager::CutsceneInProgress() && InRoomOf(memory.To); }, 60));
+    ASSERT_TRUE(Game.WaitUntil([&] { return !CutSceneManager::CutsceneInProgress() && InArea(memory.To); }, 60));
     EXPECT_LT(Distance(Ada->Position(), stood), 0.05f) << "She stands where she stood.";
     EXPECT_EQ(Camera::Main()->Get<CameraFollowObject>()->Target(), Ada->TheObject());
     if (memory.HasFollowUp) {
         ASSERT_TRUE(Game.WaitUntil([] { return static_cast<bool>(NPCChatBox::FindOpen()); }));
-        ReadToTheEnd();
+        ReadToTheEnd(Game);
     }
     EXPECT_FALSE(Server.Received("evTrig", "Ada").empty());
 
@@ -95,7 +84,7 @@ TEST_P(LateStory, TheMemoryPlaysOnceAndAdaComesBackWhereSheStood) {
     }
     Game.RunSeconds(2);
     EXPECT_FALSE(CutSceneManager::CutsceneInProgress());
-    EXPECT_TRUE(InRoomOf(memory.To));
+    EXPECT_TRUE(InArea(memory.To));
 }
 
 INSTANTIATE_TEST_SUITE_P(

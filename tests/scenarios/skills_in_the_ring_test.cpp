@@ -161,13 +161,13 @@ struct RingSkill {
     std::vector<std::string> Items = {};
 };
 
-/// A grenade thrown at his feet. The pointer aims where it meets the plane a little below her, so it is put over the
-/// point of that plane beneath him.
+/// A grenade thrown at his feet. The pointer aims where it meets the ground under her feet, so it is put over his
+/// feet at her height.
 void ThrowAtHisFeet(TrialRing& ring) {
     ring.Adas.MakeCurrent();
     const Ref<PlayerStatsEquips> bob = PlayerStatsEquips::FindPlayer("Bob");
     const Vec3 at = bob ? bob->Position() : Vec3(0);
-    ring.Adas.MoveMouse(Camera::Main()->WorldToScreenPoint({at.x, ring.Ada->Position().y - 0.9f, at.z}));
+    ring.Adas.MoveMouse(Camera::Main()->WorldToScreenPoint({at.x, ring.Ada->Position().y, at.z}));
     ring.Adas.Tap(Control::B);
 }
 

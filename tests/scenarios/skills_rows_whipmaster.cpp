@@ -18,8 +18,6 @@ constexpr double WhirlSeconds = 2;
 constexpr double TornadoSeconds = 16, SnakeSeconds = 21, FireballSeconds = 8;
 /// Where the tip of the whip lands on the claystone, the sturdiest of the grounds' creatures.
 constexpr float WhipReach = 1.1f;
-/// How far below the player the plane lies on which the pointer aims.
-constexpr float AimBelow = 0.9f;
 
 /// A blow of the whip's tip: the knock-back, its lift and depth, the main hand, the skill, and that the tip struck.
 SentMessage TipBlow(const char* skill) {
@@ -27,13 +25,13 @@ SentMessage TipBlow(const char* skill) {
 }
 
 /// A second tap of attack before the first crack lands, held so that the cracks that follow boom. The whip points
-/// where the pointer meets the plane a little below her, which is put under the creature.
+/// where the pointer meets the ground under her feet, which is put at the creature.
 void DoubleTap(TestGame& game) {
     const Ref<PlayerStatsEquips> caster = PlayerStatsEquips::Player1();
     const Ref<Object> enemy = Object::FindWithTag("Enemy");
     if (caster && enemy) {
         const Vec3 at = enemy->Position();
-        game.MoveMouse(Camera::Main()->WorldToScreenPoint({at.x, caster->Position().y - AimBelow, at.z}));
+        game.MoveMouse(Camera::Main()->WorldToScreenPoint({at.x, caster->Position().y, at.z}));
     }
     game.Tap(Control::C);
     game.RunSeconds(0.04);

@@ -5,6 +5,7 @@
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
+#include "story_steps.h"
 #include "support/test_server.h"
 #include "world/camera/camera_follow_object.h"
 #include "world/cutscenes/cut_scene_manager.h"
@@ -13,12 +14,6 @@
 
 namespace vh::test {
 namespace {
-
-bool InRoomOf(int area) {
-    const auto service = NetworkService::PrimaryService();
-    return service && service->IsConnected() && service->RoomID() == std::to_string(area) &&
-           Scenes::Active()->Name() == "Assets/Scenes/area" + std::to_string(area);
-}
 
 /// Ada walks from Sunmeadow into the Trial Ring for the first time, against the real local server.
 struct Story : testing::Test {
@@ -41,13 +36,6 @@ struct Story : testing::Test {
         Camera::Main()->Get<CameraFollowObject>()->SetTarget(Ada->TheObject());
         Game.RunSeconds(1);
     }
-    /// Reads every page of the open dialogue box, pressing "Next" as a player would.
-    void ReadToTheEnd() {
-        for (int page = 0; page < 8 && NPCChatBox::FindOpen(); ++page) {
-            Game.RunSeconds(1.5);
-            if (NPCChatBox::FindOpen()) Game.Click("Next");
-        }
-    }
 
     TestServer Server;
     TestGame Game;
@@ -63,9 +51,9 @@ TEST_F(Story, AMemoryPlaysOnTheFirstWayIntoTheRingAndAdaComesBackWhereSheStood) 
     Game.RunSeconds(1);
     EXPECT_TRUE(Game.SeesText("Father"));
     Game.Screenshot(BuildFolder() / "story_1_memory.png");
-    ReadToTheEnd();
+    ReadToTheEnd(Game);
 
-    ASSERT_TRUE(Game.WaitUntil([] { return !CutSceneManager::CutsceneInProgress() && InRoomOf(4); }));
+    ASSERT_TRUE(Game.WaitUntil([] { return !CutSceneManager::CutsceneInProgress() && InArea(4); }));
     EXPECT_TRUE(Ada->IsActiveSelf());
     EXPECT_LT(Distance(Ada->Position(), stood), 0.05f) << "She stands where she stood.";
     EXPECT_EQ(Camera::Main()->Get<CameraFollowObject>()->Target(), Ada->TheObject());
@@ -73,7 +61,7 @@ TEST_F(Story, AMemoryPlaysOnTheFirstWayIntoTheRingAndAdaComesBackWhereSheStood) 
     Game.RunSeconds(2);
     EXPECT_TRUE(Game.SeesText("A memory of home"));
     Game.Screenshot(BuildFolder() / "story_2_back_in_the_ring.png");
-    ReadToTheEnd();
+    ReadToTheEnd(Game);
     EXPECT_TRUE(Ada->Get<PlayerOtherData>()->HasEFlag(EventFlags::Flags::Flashback2));
     EXPECT_FALSE(Server.Received("evTrig", "Ada").empty());
 
@@ -81,12 +69,12 @@ TEST_F(Story, AMemoryPlaysOnTheFirstWayIntoTheRingAndAdaComesBackWhereSheStood) 
     Ada->SetPosition(Object::Find("gate to the field")->Position() + Vec3(0, 1, 0));
     ASSERT_TRUE(Game.WaitUntil([] { return Scenes::Active()->Name() == "Assets/Scenes/Flashback 3"; }));
     ASSERT_TRUE(Game.WaitUntil([] { return static_cast<bool>(NPCChatBox::FindOpen()); }));
-    ReadToTheEnd();
-    ASSERT_TRUE(Game.WaitUntil([] { return !CutSceneManager::CutsceneInProgress() && InRoomOf(2); }));
+    ReadToTheEnd(Game);
+    ASSERT_TRUE(Game.WaitUntil([] { return !CutSceneManager::CutsceneInProgress() && InArea(2); }));
     ASSERT_TRUE(Game.WaitUntil([] { return static_cast<bool>(NPCChatBox::FindOpen()); }));
-    ReadToTheEnd();
+    ReadToTheEnd(Game);
     Ada->SetPosition(Object::Find("gate to the ring")->Position() + Vec3(0, 1, 0));
-    ASSERT_TRUE(Game.WaitUntil([] { return InRoomOf(4); }));
+    ASSERT_TRUE(Game.WaitUntil([] { return InArea(4); }));
     Game.RunSeconds(2);
     EXPECT_FALSE(CutSceneManager::CutsceneInProgress());
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "support/test_game.h"
+#include "world/dialogue/dialogue_tree.h"
 
 namespace vh::test {
 namespace {
@@ -69,6 +70,24 @@ TEST(ContentSweep, EverySceneRuns) {
     }
 }
 
+// "Next" walks the chain that starts at the dialogue itself, so words that follow a response by a `next` never show.
+void ExpectNoNextAfterAResponse(const XmlElement& node, bool afterResponse, const std::string& where) {
+    for (const XmlElement& child : node.Children) {
+        if (child.Name == "next") EXPECT_FALSE(afterResponse) << where << " goes on by next after a response";
+        if (IsIn(child.Name, {"option", "next"}))
+            ExpectNoNextAfterAResponse(child, afterResponse || child.Name == "option", where);
+    }
+}
+
+TEST(ContentSweep, EveryDialoguesWordsCanBeReached) {
+    const TestGame game;
+    for (const AssetEntry* entry : Assets::List(DialogueTree::Kind)) {
+        for (const XmlElement& dialogue : entry->Xml->Children) {
+            ExpectNoNextAfterAResponse(dialogue, false, entry->Address + " " + dialogue.Value("id", ""));
+        }
+    }
+}
+
 TEST(ContentSweep, EveryGameComponentIsUsed) {
     std::set<std::string, std::less<>> used;
     {
@@ -88,44 +107,10 @@ TEST(ContentSweep, EveryGameComponentIsUsed) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
         if (file.is_regular_file() && file.path().filename() != "components.cpp") code += ReadFile(file.path());
     }
-    // The scene root, the front camera and the tick counters come with the areas and the enemies that use them; the
-    // interface's maker, the movers, pressers, animation, emotes, social parts, weapon hitboxes and class controllers
-    // with the players' templates; the helpers of forms, links and held buttons with the windows that have them; the
-    // doll's own components with the story's figures; the portal's start-up marker with the portal's build; the
-    // enemies' bombs, flames, turrets, heal streams and the pressers of kinds still to come, and of the walking
-    // characters, with those kinds and characters.
-    const std::set<std::string, std::less<>> awaitingTheirContent = {"AimingCrosshairs",
-                                                                     "BasicFlyMover",
-                                                                     "ColossalAIPresser",
-                                                                     "EnemyExplosion",
-                                                                     "EnemyExplosiveProjectile",
-                                                                     "EnemyFlameThrower",
-                                                                     "HealStreamEmissionControl",
-                                                                     "HiveCounter",
-                                                                     "LumbercoreAIPresser",
-                                                                     "MandrakeAIPresser",
-                                                                     "MouseReactions",
-                                                                     "MultiplexCortexAIPresser",
-                                                                     "NPCFacePlayerPresser",
-                                                                     "NPCPatrolPresser",
-                                                                     "OozeAIPresser",
-                                                                     "OozeHorrorAIPresser",
-                                                                     "PetuniaAIPresser",
-                                                                     "SentryAIPresser",
-                                                                     "SittingNPC",
-                                                                     "SkillProjectile",
-                                                                     "SteelBlockAIPresser",
-                                                                     "TitaniumDroidAIPresser",
-                                                                     "Xantis",
-                                                                     "XantisAIPresser",
-                                                                     "TurnColor",
-                                                                     "UIOpenURLOnClick",
-                                                                     "WarriorController",
-                                                                     "WeaponOfPlayer",
-                                                                     "WhipAnimator",
-                                                                     "ZellaportStartup"};
+    // A link has no address to open in the world that ships; content with pages of its own puts it on a button.
+    const std::set<std::string, std::less<>> withoutAPlaceHere = {"UIOpenURLOnClick"};
     for (const ComponentType* type : ComponentRegistry::OfThisRun().All()) {
-        if (awaitingTheirContent.contains(type->Name)) continue;
+        if (withoutAPlaceHere.contains(type->Name)) continue;
         EXPECT_TRUE(used.contains(type->Name) || Contains(code, fmt::format("Add<{}>", type->Name)))
             << "No content or code uses " << type->Name;
     }

@@ -151,7 +151,8 @@ void Colossal::OnContactEnter(const Contact& contact) {
     if (!other || !other->Has<DamageableObject>()) return;
     const Ref<NetworkService> service = NetworkService::PrimaryService();
     // The master client drains for everybody; the room tells all which battery went dark.
-    if (service && service->Has<MasterClient>()) service->Send(Message("colBatt", other->Name()));
+    if (service && service->IsConnected() && service->Has<MasterClient>())
+        service->Send(Message("colBatt", other->Name()));
 }
 
 }  // namespace vh

@@ -79,7 +79,7 @@ void Ooze::OnContactStay(const Contact& contact) {
     if (TimeSinceLastBossHeal < BossHealRate || !IsOozeHorror(contact.Other)) return;
     const Ref<NetworkService> service = NetworkService::PrimaryService();
     // The master client feeds for everybody; the room heals the horror and tells all.
-    if (!service || !service->Has<MasterClient>()) return;
+    if (!service || !service->IsConnected() || !service->Has<MasterClient>()) return;
     service->Send(Message("healBoss"));
     TimeSinceLastBossHeal = 0;
 }

@@ -31,7 +31,7 @@ void NightStalker::OnStep() {
 
 void NightStalker::CheckEatFood() {
     const Ref<NetworkService> service = NetworkService::PrimaryService();
-    if (!service || !service->Has<MasterClient>()) return;
+    if (!service || !service->IsConnected() || !service->Has<MasterClient>()) return;
     float distance = 0;
     const Ref<Object> food = LogonAIPresser::FindNearFood(Position(), EatingReach, distance);
     if (food) service->Send(Message("eEatItem", Name(), food->Name()));

@@ -16,8 +16,6 @@ namespace {
 
 /// How far out the aim stick points, in units.
 constexpr float STICK_AIM_REACH = 4;
-/// How far below a body's middle its aim plane lies.
-constexpr float AIM_PLANE_DROP = 0.9f;
 constexpr float POINTER_REACH = 99999;
 
 }  // namespace
@@ -59,7 +57,10 @@ Vec3 YPlaneAimPosition(const InputPresser& presser) {
         const Vec2 aim = presser.AimValue();
         return {body.x + STICK_AIM_REACH * aim.x, body.y, body.z + STICK_AIM_REACH * aim.y};
     }
-    const float planeHeight = body.y - AIM_PLANE_DROP;
+    // The pointer aims on a plane 0.9 below the body's middle, which is the ground under its feet. Our bodies stand
+    // with their position at the feet, so the plane is at the position's own height; a plane 0.9 lower would lie
+    // under the ground, and a click on a creature would aim well behind it.
+    const float planeHeight = body.y;
     if (!Input::HasMouse()) return {body.x, planeHeight, body.z};
     return GetPositionOnYPlane(planeHeight, Vec3(Input::MousePosition(), 0));
 }

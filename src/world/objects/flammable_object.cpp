@@ -131,7 +131,7 @@ void FlammableObject::MeetWater() {
         return;
     }
     const Ref<NetworkService> primary = NetworkService::PrimaryService();
-    if (primary && primary->Has<MasterClient>()) primary->Send("extinguish", Name());
+    if (primary && primary->IsConnected() && primary->Has<MasterClient>()) primary->Send("extinguish", Name());
 }
 
 void FlammableObject::BurnPlayer(const Collider& other) {
