@@ -100,7 +100,7 @@ void Simulation::FindTouches() {
     Touches.clear();
     Approaching.clear();
     const PhysicsRules& rules = Rules();
-    for (const auto& [a, b] : Colliders.NearPairs()) {
+    for (const auto& [a, b] : Colliders.NearPairs(rules)) {
         if (rules.Meet(a->Layer, b->Layer) && !ColliderIndex::IgnoreEachOther(*a, *b)) Examine(*a, *b);
     }
     std::sort(Touches.begin(), Touches.end(), [](const Touch& a, const Touch& b) { return a.Name < b.Name; });
