@@ -7,7 +7,8 @@
 
 namespace vh {
 
-/// Owns the connections of a run, and ends them when the device goes offline or the game closes.
+/// Owns the connections of a run, and ends them when the device goes offline, their server falls silent or the game
+/// closes.
 /// What they receive reaches the main thread through the run's `Mailbox`.
 class BackendPump final : public Owner {
 public:
@@ -18,7 +19,7 @@ public:
     Ref<Connection> Adopt(std::unique_ptr<Connection> connection);
 
 private:
-    void CheckReachability();
+    void Watch();
     void DisconnectAll(const std::string& reason);
 
     std::vector<std::unique_ptr<Connection>> AllConnections;

@@ -7,12 +7,14 @@
 #include "backend/browser_message_object.h"
 #include "engine/base/mailbox.h"
 #include "engine/base/text.h"
+#include "engine/base/time.h"
 #include "engine/platform/system_info.h"
 
 namespace vh {
 namespace {
 
 constexpr const char* TooLarge = "Incoming data to large.";
+constexpr const char* ServerGone = "Server disconnected client.";
 constexpr std::size_t BrowserNamePrefixLength = 17;
 
 }  // namespace
@@ -24,13 +26,14 @@ public:
         : Socket(std::move(socket)), Front(connection), IsBrowser(fedByPage && SystemInfo::Facts().IsBrowser) {}
 
     void Receive(ByteSpan bytes) {
-        if (bytes.empty()) return End("Server disconnected client.");
+        if (bytes.empty()) return End(ServerGone);
         Process(bytes);
         if (bytes.size() == ReceiveBufferSize) End(TooLarge);
     }
 
     void Process(ByteSpan bytes) {
         if (!Connected) return;
+        Receives.fetch_add(1, std::memory_order_relaxed);
         if (!Guard("room connection", [&] { Cut(bytes); })) End("Error processing data received from the server.");
         if (UnusedPreviousBuffer.size() > MaxUnfinishedBytes) End(TooLarge);
     }
@@ -43,6 +46,8 @@ public:
 
     const TcpSocket::Pointer Socket;
     std::atomic<bool> Connected = true;
+    /// Counted here and timed on the main thread, whose clock a test can hold.
+    std::atomic<std::uint64_t> Receives = 0;
 
 private:
     void Cut(ByteSpan bytes) {
@@ -74,7 +79,9 @@ private:
 };
 
 Connection::Connection(TcpSocket::Pointer socket, BrowserMessageObject* receiver)
-    : TheStream(std::make_shared<Stream>(*this, std::move(socket), receiver != nullptr)), BrowserReceiver(receiver) {}
+    : TheStream(std::make_shared<Stream>(*this, std::move(socket), receiver != nullptr)),
+      BrowserReceiver(receiver),
+      LastHeardAt(Time::Steady()) {}
 
 Connection::~Connection() { TheStream->Socket->Close(); }
 
@@ -114,6 +121,16 @@ void Connection::ChangeEmail(const std::string& newEmail, Callback<> success, Ca
 }
 
 void Connection::Disconnect(const std::string& reason) { TheStream->End(reason); }
+
+void Connection::EndIfSilentFor(double seconds) {
+    const double now = Time::Steady();
+    const std::uint64_t receives = TheStream->Receives.load(std::memory_order_relaxed);
+    if (std::exchange(ReceivesSeen, receives) != receives) {
+        LastHeardAt = now;
+    } else if (now - LastHeardAt > seconds) {
+        TheStream->End(ServerGone);
+    }
+}
 
 void Connection::OnNext(std::string type, Callback<Message> callback) {
     Expected.emplace_back(std::move(type), std::move(callback));

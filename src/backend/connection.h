@@ -31,6 +31,9 @@ public:
     void Send(const Message& message);
     void ChangeEmail(const std::string& newEmail, Callback<> success, Callback<std::string> error);
     void Disconnect(const std::string& reason);
+    /// Ends the connection, as one that its server dropped, once nothing at all has come for `seconds`: a stalled
+    /// server keeps the socket open but stops even its heartbeat. Called every frame.
+    void EndIfSilentFor(double seconds);
 
     /// Calls back with the next message of one type, once.
     void OnNext(std::string type, Callback<Message> callback);
@@ -53,6 +56,8 @@ private:
     std::shared_ptr<Stream> TheStream;
     Ref<BrowserMessageObject> BrowserReceiver;
     std::vector<std::pair<std::string, Callback<Message>>> Expected;
+    std::uint64_t ReceivesSeen = 0;
+    double LastHeardAt;
 };
 
 }  // namespace vh

@@ -11,7 +11,8 @@ namespace {
 HttpRequest RequestFor(std::string_view target, const Json& body) {
     return {.Url = Settings().IdentityURL(),
             .Headers = {{"X-Amz-Target", std::string(target)}, {"Content-Type", "application/x-amz-json-1.1"}},
-            .Body = WriteJson(body)};
+            .Body = WriteJson(body),
+            .SilenceSeconds = Settings().SilenceSeconds};
 }
 
 void Ask(std::string_view target, const Json& body, const IdentityService::Answer& answer) {

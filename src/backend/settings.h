@@ -18,6 +18,9 @@ struct DeploymentSettings {
     std::string GameHost;
     std::uint16_t RoomPort = 8184;
     bool UseSecureApiRequests = true;
+    /// A room connection or web request that has heard nothing from its server for this long, not even a heartbeat
+    /// (which the rooms send every 10 seconds), ends as if the server had gone.
+    double SilenceSeconds = 30;
 
     /// Puts `DevServerIP` in the place of `GameHost`.
     bool DevelopmentServer = true;

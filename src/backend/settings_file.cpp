@@ -50,7 +50,7 @@ std::string AsAddress(std::string_view text) {
 
 struct Key {
     std::string_view Name;
-    std::variant<std::string S::*, std::uint16_t S::*, bool S::*, TextMap S::*> Field;
+    std::variant<std::string S::*, std::uint16_t S::*, bool S::*, double S::*, TextMap S::*> Field;
     std::string (*Check)(std::string_view) = nullptr;
 };
 
@@ -58,6 +58,7 @@ constexpr Key Keys[] = {
     {"game.host", &S::GameHost, AsHost},
     {"game.room_port", &S::RoomPort},
     {"game.secure_web_requests", &S::UseSecureApiRequests},
+    {"game.silence_seconds", &S::SilenceSeconds},
     {"development.enabled", &S::DevelopmentServer},
     {"development.address", &S::DevServerIP, AsHost},
     {"development.web_port", &S::DevWebPort},
@@ -85,6 +86,13 @@ void Store(std::uint16_t& field, const toml::node& value, const Key&) {
 void Store(bool& field, const toml::node& value, const Key&) {
     if (!value.is_boolean()) throw GameError("must be true or false");
     field = value.as_boolean()->get();
+}
+
+void Store(double& field, const toml::node& value, const Key&) {
+    constexpr double MostSeconds = 3600;
+    const double seconds = value.value<double>().value_or(0);
+    if (!(seconds > 0 && seconds <= MostSeconds)) throw GameError("must be a number of seconds above 0, at most 3600");
+    field = seconds;
 }
 
 void Store(TextMap& field, const toml::node& value, const Key&) {
@@ -149,6 +157,8 @@ private:
         const auto number = Parse<std::int64_t>(text);
         if (std::holds_alternative<std::uint16_t S::*>(key.Field) && number) {
             Apply(key, toml::value(*number), variable);
+        } else if (const auto real = Parse<double>(text); std::holds_alternative<double S::*>(key.Field) && real) {
+            Apply(key, toml::value(*real), variable);
         } else if (std::holds_alternative<bool S::*>(key.Field) && IsIn(text, {"true", "false"})) {
             Apply(key, toml::value(text == "true"), variable);
         } else if (std::holds_alternative<TextMap S::*>(key.Field)) {

@@ -1,6 +1,7 @@
 #include "backend/web_load_operation.h"
 
 #include "backend/json.h"
+#include "backend/settings.h"
 #include "backend/time_text.h"
 #include "engine/base/mailbox.h"
 #include "engine/base/numbers.h"
@@ -38,6 +39,7 @@ T Required(std::optional<T> value, std::string_view form) {
 }  // namespace
 
 WebLoadOperation::WebLoadOperation(HttpRequest request) : Shared(std::make_shared<State>()) {
+    request.SilenceSeconds = Settings().SilenceSeconds;
     Shared->Call = Http::Send(std::move(request), TheRun(), Finisher(Shared));
 }
 

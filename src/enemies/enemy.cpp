@@ -50,7 +50,7 @@ void Enemy::Init(const std::string& name) {
         return true;
     });
     for (auto each = waiting.rbegin(); each != waiting.rend() && !IsBeingDestroyed(); ++each) OnServerMessage(*each);
-    service->NewMessageDispatcher.Add(this, &Enemy::OnServerMessage);
+    service->NewMessageDispatcher.AddOfTypes(this, {"shrapnel", "eDmg", "eHeal", "removeE"}, &Enemy::OnServerMessage);
 }
 
 bool Enemy::OnServerMessage(const Message& message) {

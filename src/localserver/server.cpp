@@ -3,7 +3,9 @@
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/post.hpp>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 
 #include "engine/base/log.h"
 #include "localserver/families/families.h"
@@ -42,7 +44,11 @@ constexpr double LongestTick = 1;
 class Host {
 public:
     Host(asio::io_context& io, const ServerOptions& options)
-        : Rows(options.StoreFile(), options.Durable), TheWorld(Rows), Acceptor(io), Ticker(io) {
+        : Rows(options.StoreFile(), options.Durable),
+          TheWorld(Rows),
+          Heartbeat(options.Heartbeat),
+          Acceptor(io),
+          Ticker(io) {
         Content::Load(options.ContentFolder);
         // The identity service comes first: its password check must precede whatever else a join does.
         AddIdentityService(TheWorld, options.PasswordHashCost, options.Mailer);
@@ -76,7 +82,7 @@ private:
 
     void Accept() {
         Acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
-            if (!error) std::make_shared<RoomLink>(std::move(socket), TheWorld.Online)->Start();
+            if (!error) std::make_shared<RoomLink>(std::move(socket), TheWorld.Online, Heartbeat)->Start();
             Accept();
         });
     }
@@ -91,6 +97,7 @@ private:
         });
     }
 
+    const std::chrono::milliseconds Heartbeat;
     tcp::acceptor Acceptor;
     asio::steady_timer Ticker;
     std::chrono::steady_clock::time_point LastTick = std::chrono::steady_clock::now();
@@ -107,6 +114,7 @@ struct Server::Parts {
     }
 
     ~Parts() {
+        Resume();
         Web.reset();
         RunOnThread([this] {
             Bridge.reset();
@@ -123,7 +131,31 @@ struct Server::Parts {
         done.get();
     }
 
+    void Stall() {
+        std::unique_lock lock(StallLock);
+        if (std::exchange(Stalled, true)) return;
+        bool holding = false;
+        asio::post(Io, [this, &holding] {
+            std::unique_lock held(StallLock);
+            holding = true;
+            StallChanged.notify_all();
+            StallChanged.wait(held, [this] { return !Stalled; });
+        });
+        StallChanged.wait(lock, [&] { return holding; });
+    }
+
+    void Resume() {
+        {
+            const std::scoped_lock lock(StallLock);
+            Stalled = false;
+        }
+        StallChanged.notify_all();
+    }
+
     asio::io_context Io;
+    std::mutex StallLock;
+    std::condition_variable StallChanged;
+    bool Stalled = false;
     std::thread Thread;
     std::unique_ptr<Host> TheHost;
     std::unique_ptr<WebListener> Web;
@@ -169,5 +201,9 @@ int Server::SocketPort() const { return Inner->SocketPort; }
 void Server::Call(const std::function<void(World&)>& call) {
     Inner->RunOnThread([&] { call(Inner->TheHost->TheWorld); });
 }
+
+void Server::Stall() { Inner->Stall(); }
+
+void Server::Resume() { Inner->Resume(); }
 
 }  // namespace vh::server

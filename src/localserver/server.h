@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -28,6 +29,8 @@ struct ServerOptions {
     bool FollowsRealTime = true;
     /// Whether a new world gets the rows that make it look lived in (`World::Sample`).
     bool SampleRows = true;
+    /// How often each room connection hears a heartbeat, however quiet its room.
+    std::chrono::milliseconds Heartbeat{10'000};
 
     std::filesystem::path StoreFile() const { return DataFolder / "world.sqlite"; }
 };
@@ -47,6 +50,11 @@ public:
 
     /// Runs `call` on the server's thread, between requests, and waits for it. Its exception reaches the caller.
     void Call(const std::function<void(World&)>& call);
+
+    /// Holds the server's thread between requests, as a stopped process would be: its sockets stay open and new ones
+    /// are accepted, but nothing is read, answered or sent, heartbeats included, until `Resume`. `Call` waits too.
+    void Stall();
+    void Resume();
 
 private:
     struct Parts;

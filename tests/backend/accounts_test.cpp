@@ -116,6 +116,31 @@ TEST_F(Accounts, AnAbortedQueryEndsWithoutAReply) {
     EXPECT_TRUE(Notices.All.empty());
 }
 
+// The server takes each request and then says nothing, as a stopped process would.
+TEST_F(Accounts, AStalledServerEndsEveryKindOfRequestInItsErrorText) {
+    Settings().SilenceSeconds = 1;
+    const auto tell = [this](const GameError& error) { Notices.All.push_back(error.what()); };
+    const std::vector<std::function<void()>> requests{
+        [&] {
+            Backend::SignIn("G", "app", {"Ada", "p"}, Clients, Notices);
+        },
+        [&] {
+            Backend::GetServerGameVersion().Then({}, {&Notices, tell});
+        },
+        [&] {
+            Account.Database.LoadOrFail("Skills", "Ada", {}, {&Notices, tell});
+        },
+    };
+    for (const auto& request : requests) {
+        request();
+        Web.NextRequest();
+        ASSERT_TRUE(Game.WaitUntil([&] { return !Notices.All.empty(); }, 20));
+        EXPECT_EQ(Notices.Next(Game), "Couldn't communicate with URL server.");
+        Web.HangUp();
+    }
+    EXPECT_TRUE(Clients.All.empty());
+}
+
 TEST(TimeText, ReadsTheFormsThatServersWrite) {
     for (const char* text : {"20240131T235900Z", "2024-01-31T23:59:00.1234567Z", "2024-02-01T01:29:00+01:30",
                              "2024-01-31 23:59", "1/31/2024 11:59:00 PM", "01/31/2024 23:59:00\n"}) {

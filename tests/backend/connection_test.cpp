@@ -1,5 +1,6 @@
 #include "backend/browser_message_object.h"
 #include "backend_fixture.h"
+#include "engine/base/time.h"
 #include "engine/net/page_socket.h"
 #include "engine/platform/system_info.h"
 
@@ -70,9 +71,37 @@ TEST_F(Connections, DeliverNothingOfABrokenReceive) {
 }
 
 TEST_F(Connections, EndOnceWhileTheDeviceIsOffline) {
+    Game.RunFrames(3);
     SystemInfo::Facts().IsReachable = false;
     Game.RunFrames(5);
     EXPECT_THAT(Seen, ElementsAre("end: Internet disabled by phone user."));
+}
+
+/// A steady clock that only the test moves.
+struct HeldClock {
+    HeldClock() {
+        Time::SetSteadyClock([now = Now] { return *now; });
+    }
+    void Pass(double seconds) { *Now += seconds; }
+
+    std::shared_ptr<double> Now = std::make_shared<double>(Time::Steady());
+};
+
+TEST_F(Connections, EndWhenEvenTheHeartbeatStops) {
+    Settings().SilenceSeconds = 5;
+    HeldClock clock;
+    for (int second = 1; second <= 12; ++second) {
+        clock.Pass(1);
+        if (second % 4 == 0) Socket->Feed("\3*hb<EOF>");
+        Game.RunFrames();
+    }
+    Game.RunFrames();
+    clock.Pass(5);
+    Game.RunFrames();
+    EXPECT_TRUE(Link->Connected()) << "a heartbeat within the limit keeps a quiet room";
+    clock.Pass(0.1);
+    EXPECT_THAT(AfterAFrame(), ElementsAre("end: Server disconnected client."));
+    EXPECT_TRUE(Socket->Closed);
 }
 
 TEST_F(Connections, SurviveAMessageThatCannotBeSent) {
@@ -151,6 +180,17 @@ TEST_F(Joining, ReportsEveryFailureOnceAndLeavesNoSocketOpen) {
     Join();
     EXPECT_EQ(Errors.Next(Game).Text(), "Could not connect to server.");
     EXPECT_TRUE(Errors.All.empty() && Joined.All.empty());
+}
+
+TEST_F(Joining, ARoomServerThatTakesTheJoinButNeverAnswersFailsIt) {
+    Settings().SilenceSeconds = 5;
+    HeldClock clock;
+    Join();
+    Room.NextMessage();
+    clock.Pass(6);
+    EXPECT_EQ(Errors.Next(Game).Text(), "Couldn't join room.");
+    EXPECT_TRUE(Room.SeesHangUp());
+    EXPECT_TRUE(Joined.All.empty());
 }
 
 // In a browser the page connects and reports through the receiver that the join names for it.

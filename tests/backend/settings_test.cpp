@@ -26,16 +26,18 @@ TEST(Settings, PointAtTheLocalServerByDefault) {
 
 TEST(Settings, TheEnvironmentOverridesTheFileAndProductionIsSecure) {
     const DeploymentSettings settings = Load(R"(
-        game = { host = "game.example", room_port = 1 }
+        game = { host = "game.example", room_port = 1, silence_seconds = 12 }
         identity.address = "https://id.example:443/"
         ranking.host = "ranks.example"
         [database.tables]
         Skills = "Talents")",
                                              {{"VORUNHALE_GAME_ROOM_PORT", "9000"},
                                               {"VORUNHALE_IDENTITY_CLIENT_ID", "123"},
+                                              {"VORUNHALE_GAME_SILENCE_SECONDS", "2.5"},
                                               {"VORUNHALE_DATABASE_TABLES", "Guilds=Clans"}});
     EXPECT_EQ(settings.RoomHost(), "game.example");
     EXPECT_EQ(settings.RoomPort, 9000);
+    EXPECT_EQ(settings.SilenceSeconds, 2.5);
     EXPECT_EQ(settings.AppClientID, "123");
     EXPECT_EQ(settings.WebURL(), "https://game.example");
     EXPECT_EQ(settings.IdentityURL(), "https://id.example/");
@@ -49,6 +51,7 @@ TEST(Settings, AMistakeIsNamedWithoutItsValue) {
         {"game.room_port = 70000", "game.room_port must be a port number"},
         {"game.host = 'http://hush'", "game.host must be a host name"},
         {"development.enabled = 'hush'", "must be true or false"},
+        {"game.silence_seconds = -1", "game.silence_seconds must be a number of seconds"},
         {"development.enabled = false", "game.host is needed"},
         {"database.address = 'https://hush/path'", "with no path"},
         {"database.secret_key = hush", "settings.toml:1: this is not valid TOML"},

@@ -180,7 +180,7 @@ TEST_F(ServerRooms, AFailedRequestLeavesNoTrace) {
 
     ada.SendBytes(AsBytes("\x01x\x63<EOF>"));
     EXPECT_FALSE(ada.IsConnected());
-    server.Restart();
+    server.RestartElsewhere();
     EXPECT_EQ(server.ReadRow("PlayerObjects", "Ada").Number("coin"), 5);
 }
 

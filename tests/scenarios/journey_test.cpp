@@ -153,6 +153,7 @@ TEST_F(Journey, ANewHeroPlaysFromTheSignUpFormToTheEndCutscene) {
     Game->Tap(Control::V);
     ASSERT_TRUE(Game->WaitUntil([] { return static_cast<bool>(NPCChatBox::FindOpen()); }));
     Answer(*Game, "Where do I find him?");
+    Answer(*Game, "Anything else?");
     Shoot("elder");
     ReadToTheEnd(*Game);
 

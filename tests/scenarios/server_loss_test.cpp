@@ -1,3 +1,4 @@
+#include "backend/settings.h"
 #include "core/main.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -8,6 +9,7 @@
 #include "screens/trade/trade_menu.h"
 #include "screens/trade/trade_request.h"
 #include "session/network_service.h"
+#include "support/scripted_server.h"
 #include "support/test_server.h"
 
 namespace vh::test {
@@ -16,10 +18,18 @@ namespace {
 /// How far Ada and Bob have come when the server goes down.
 enum class Stage { SignInSent, InTheVillage, TradeOpen, AdaAccepted, TradeDone };
 
-/// The server is killed at one stage of a session from the sign-in to a trade between Ada and Bob, and started again.
+/// How it goes down and comes back: killed and started again, or stopped with its sockets open and silent, as a
+/// stopped process is, and then let go on or started again.
+enum class Fault { Killed, StalledThenResumed, StalledThenRestarted };
+
+/// Only a stall lets the games wait this long; no room is so quiet, as its heartbeat comes four times as often.
+constexpr double SilenceSeconds = 3;
+
+/// The server goes down at one stage of a session from the sign-in to a trade between Ada and Bob, and comes back.
 /// Each player is told of it, and after signing in again has lost nothing that the server had confirmed.
 struct ServerLoss {
-    explicit ServerLoss(Stage stage) : At(stage) {
+    ServerLoss(Stage stage, Fault fault) : At(stage), How(fault) {
+        Server.NoticeSilenceAfter(SilenceSeconds);
         setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
         for (const char* name : {"Ada", "Bob"}) Server.AddCharacter(name);
         Server.Grant("Ada", {.Level = 6, .Coins = 500, .Items = {"apple:5"}});
@@ -30,12 +40,7 @@ struct ServerLoss {
     void PlayUntilTheLoss() {
         if (At == Stage::SignInSent) {
             Server.Serve(AdaGame);
-            AdaGame.LoadScene("Start");
-            ASSERT_TRUE(AdaGame.WaitUntil([] { return NetworkService::PrimaryService() && !Object::Find("loading"); }));
-            AdaGame.TypeInto("username", "Ada");
-            AdaGame.TypeInto("password", TestServer::Password);
-            AdaGame.Click("log in");
-            return;
+            return SignInOnTheForm(AdaGame);
         }
         Ada = Server.EnterVillage(AdaGame, "Ada", {4.7f, 2, 13.4f})->Require<PlayerStatsEquips>();
         Bob = Server.EnterVillage(BobGame, "Bob", {6.2f, 2, 13})->Require<PlayerStatsEquips>();
@@ -68,6 +73,16 @@ struct ServerLoss {
         ASSERT_TRUE(BobGame.WaitUntil([&] { return BobGame.SeesText("The trade has been completed."); }));
     }
 
+    static void SignInOnTheForm(TestGame& game) {
+        game.LoadScene("Start");
+        ASSERT_TRUE(game.WaitUntil([] { return NetworkService::PrimaryService() && !Object::Find("loading"); }));
+        game.TypeInto("username", "Ada");
+        game.TypeInto("password", TestServer::Password);
+        game.Click("log in");
+    }
+
+    void GoDown() { How == Fault::Killed ? Server.Kill() : Server.Stall(); }
+
     /// The texts that tell the player of the loss, in each game that was playing.
     void ExpectToldOfTheLoss() {
         const std::vector<TestGame*> games =
@@ -89,7 +104,7 @@ struct ServerLoss {
 
     /// Both sign in again to a server with the rows that it had stored, and see them.
     void ExpectNothingConfirmedLost() {
-        Server.Restart();
+        How == Fault::StalledThenResumed ? Server.Resume() : Server.Restart();
         const int coins = static_cast<int>(Server.ReadRow("PlayerObjects", "Ada").Number("coin") +
                                            Server.ReadRow("PlayerObjects", "Bob").Number("coin"));
         EXPECT_EQ(coins, 620) << "No coin is made or lost.";
@@ -106,26 +121,47 @@ struct ServerLoss {
     }
 
     Stage At;
+    Fault How;
     TestServer Server;
     TestGame AdaGame, BobGame, AdaAgain, BobAgain;
     Ref<PlayerStatsEquips> Ada, Bob;
 };
 
 TEST(ServerLossScenario, AtEveryStageThePlayersAreToldAndKeepWhatTheServerConfirmed) {
-    for (const auto& [stage, name] : {std::pair(Stage::SignInSent, "the sign-in has been sent"),
-                                      {Stage::InTheVillage, "both stand in the village"},
-                                      {Stage::TradeOpen, "the trade window is open"},
-                                      {Stage::AdaAccepted, "Ada has offered coins and accepted"},
-                                      {Stage::TradeDone, "the trade is done"}}) {
-        SCOPED_TRACE(name);
-        const ExpectedError lost("", ExpectedError::Need::Maybe);
-        ServerLoss run(stage);
-        run.PlayUntilTheLoss();
-        if (testing::Test::HasFatalFailure()) return;
-        run.Server.Kill();
-        run.ExpectToldOfTheLoss();
-        run.ExpectNothingConfirmedLost();
+    const struct {
+        Stage At;
+        const char* Name;
+        Fault AfterAStall;
+    } stages[] = {
+        {Stage::SignInSent, "the sign-in has been sent", Fault::StalledThenResumed},
+        {Stage::InTheVillage, "both stand in the village", Fault::StalledThenRestarted},
+        {Stage::TradeOpen, "the trade window is open", Fault::StalledThenResumed},
+        {Stage::AdaAccepted, "Ada has offered coins and accepted", Fault::StalledThenRestarted},
+        {Stage::TradeDone, "the trade is done", Fault::StalledThenResumed},
+    };
+    for (const auto& stage : stages) {
+        for (const Fault fault : {Fault::Killed, stage.AfterAStall}) {
+            SCOPED_TRACE(fmt::format("{}, the server {}", stage.Name, fault == Fault::Killed ? "killed" : "stalled"));
+            const ExpectedError lost("", ExpectedError::Need::Maybe);
+            ServerLoss run(stage.At, fault);
+            run.PlayUntilTheLoss();
+            if (testing::Test::HasFatalFailure()) return;
+            run.GoDown();
+            run.ExpectToldOfTheLoss();
+            run.ExpectNothingConfirmedLost();
+        }
     }
+}
+
+// The rooms take the connection, as a stopped server's socket still does, and never answer the join.
+TEST(ServerLossScenario, AJoinThatTheRoomsNeverAnswerEndsInAText) {
+    ServerLoss run(Stage::SignInSent, Fault::StalledThenResumed);
+    ScriptedServer silentRooms(run.AdaGame);
+    run.Server.Serve(run.AdaGame);
+    Settings().RoomPort = silentRooms.Port();
+    ServerLoss::SignInOnTheForm(run.AdaGame);
+    EXPECT_TRUE(run.AdaGame.WaitUntil([&] { return run.AdaGame.SeesText("Couldn't join room."); }, 20))
+        << ServerLoss::Shown(run.AdaGame);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "backend/backend.h"
 #include "backend/identity_service.h"
 #include "engine/base/files.h"
+#include "engine/platform/system_info.h"
 #include "engine/ui/label.h"
 #include "session/direct_start.h"
 #include "session/network_service.h"
@@ -148,6 +149,17 @@ TEST_F(SessionScenario, ADirectStartWorksBeforeAndAfterTheAssetsAreIn) {
         start->DestroyObject();
         Game.RunFrames();
     }
+}
+
+TEST_F(SessionScenario, GoingOfflineEndsTheRoomWithinASecond) {
+    Server.AddCharacter("Ada");
+    Server.EnterVillage(Game, "Ada", {4.7f, 2, 13.4f});
+    ASSERT_TRUE(NetworkService::IsPrimaryConnected());
+    SystemInfo::Facts().IsReachable = false;
+    Game.RunSeconds(1);
+    const Ref<Object> reason = Object::Find("reason text");
+    ASSERT_TRUE(reason) << "still connected: " << NetworkService::IsPrimaryConnected();
+    EXPECT_EQ(reason->Get<Label>()->Text(), "reason: Internet disabled by phone user.");
 }
 
 }  // namespace

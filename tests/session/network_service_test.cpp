@@ -57,6 +57,27 @@ TEST_F(Service, OffersAMessageToEveryLivingHandler) {
     EXPECT_THAT(Replayed(), ElementsAre("b"));
 }
 
+TEST_F(Service, HandlersOfNamedTypesAreOfferedOnlyThoseInTheirPlace) {
+    auto other = std::make_unique<Owner>();
+    const auto noting = [this](std::string name) {
+        return [this, name](const Message& message) { return Seen.push_back(name + message.Type()), false; };
+    };
+    MessageHandlers& handlers = Network->NewMessageDispatcher;
+    handlers.Add(TheRun(), noting("first "));
+    handlers.AddOfTypes(TheRun(), {"a", "b"}, noting("either "));
+    handlers.Add(TheRun(), noting("second "));
+    handlers.AddOfTypes(other.get(), {"b"}, noting("only "));
+    for (const char* type : {"a", "b", "c"}) Network->Dispatch(Message(type));
+    EXPECT_THAT(Seen, ElementsAre("first a", "either a", "second a", "first b", "either b", "second b", "only b",
+                                  "first c", "second c"));
+
+    Seen.clear();
+    handlers.Remove(other.get());
+    handlers.Remove(TheRun());
+    Network->Dispatch(Message("b"));
+    EXPECT_THAT(Seen, ElementsAre());
+}
+
 TEST_F(Service, ReplaysNewestFirstUntilTheSceneChanges) {
     Game.RunFrames();
     for (const char* type : {"m1", "m2", "m3"}) Network->Dispatch(Message(type));

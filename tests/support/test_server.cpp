@@ -29,7 +29,7 @@ TestServer::TestServer(bool sampleRows)
     };
     Restart();
     TestGame::AfterEachFrame[this] = [this] {
-        if (Running) RunSeconds(Time::FrameLength);
+        if (Running && !IsStalled) RunSeconds(Time::FrameLength);
     };
 }
 
@@ -55,6 +55,29 @@ void TestServer::Restart() {
     });
 }
 
+void TestServer::RestartElsewhere() {
+    Options.RoomPort = Options.WebPort = 0;
+    if (Options.SocketPort > 0) Options.SocketPort = 0;
+    Restart();
+}
+
+void TestServer::Stall() {
+    Live().Stall();
+    IsStalled = true;
+}
+
+void TestServer::Resume() {
+    Live().Resume();
+    IsStalled = false;
+}
+
+void TestServer::NoticeSilenceAfter(double seconds) {
+    constexpr int BeatsInTheSilence = 4;
+    SilenceSeconds = seconds;
+    Options.Heartbeat = std::chrono::milliseconds(Ceil<int>(seconds * 1000 / BeatsInTheSilence));
+    Restart();
+}
+
 void TestServer::Serve(TestGame& game) const {
     game.MakeCurrent();
     Serve();
@@ -64,6 +87,7 @@ void TestServer::Serve() const {
     Settings() = DeploymentSettings::Local(Wrap<std::uint16_t>(RoomPort()), Wrap<std::uint16_t>(WebPort()));
     Settings().AccessKey = Keys().AccessKey;
     Settings().SecretKey = Keys().SecretKey;
+    if (SilenceSeconds) Settings().SilenceSeconds = *SilenceSeconds;
 }
 
 Ref<Object> TestServer::EnterArea(TestGame& game, const std::string& name, int area, Vec3 position) const {

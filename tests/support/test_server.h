@@ -45,9 +45,21 @@ public:
     }
 
     /// Drops every connection and stops listening.
-    void Kill() { Running.reset(); }
+    void Kill() {
+        Running.reset();
+        IsStalled = false;
+    }
     /// With the same rows and ports.
     void Restart();
+    /// With the same rows, on free ports.
+    void RestartElsewhere();
+    /// Stops as a stopped process would, with its sockets open but silent; its clock stands still, and a call that
+    /// needs its thread waits, until `Resume`.
+    void Stall();
+    void Resume();
+    /// Lets the games that it serves give up on the server after `seconds` of silence, and has the rooms beat often
+    /// enough that only a stall is that silent.
+    void NoticeSilenceAfter(double seconds);
     void RunSeconds(double seconds);
 
     /// Runs `call(world)` as one request on the server's thread and returns its result, which must be a plain value
@@ -100,6 +112,8 @@ private:
     std::string m_RecoveryCode;
 
     std::unique_ptr<server::Server> Running;
+    bool IsStalled = false;
+    std::optional<double> SilenceSeconds;
 };
 
 }  // namespace vh::test

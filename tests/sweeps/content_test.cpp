@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "support/test_game.h"
+#include "world/dialogue/dialogue_tree.h"
 
 namespace vh::test {
 namespace {
@@ -66,6 +67,24 @@ TEST(ContentSweep, EverySceneRuns) {
         TestGame game;
         game.LoadScene(address);
         game.RunSeconds(1);
+    }
+}
+
+// "Next" walks the chain that starts at the dialogue itself, so words that follow a response by a `next` never show.
+void ExpectNoNextAfterAResponse(const XmlElement& node, bool afterResponse, const std::string& where) {
+    for (const XmlElement& child : node.Children) {
+        if (child.Name == "next") EXPECT_FALSE(afterResponse) << where << " goes on by next after a response";
+        if (IsIn(child.Name, {"option", "next"}))
+            ExpectNoNextAfterAResponse(child, afterResponse || child.Name == "option", where);
+    }
+}
+
+TEST(ContentSweep, EveryDialoguesWordsCanBeReached) {
+    const TestGame game;
+    for (const AssetEntry* entry : Assets::List(DialogueTree::Kind)) {
+        for (const XmlElement& dialogue : entry->Xml->Children) {
+            ExpectNoNextAfterAResponse(dialogue, false, entry->Address + " " + dialogue.Value("id", ""));
+        }
     }
 }
 

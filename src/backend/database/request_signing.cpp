@@ -84,7 +84,7 @@ HttpRequest AWS::SignTheHeaders(const std::string& body, std::string_view operat
                     {"X-Amz-Target", fmt::format("DynamoDB_20120810.{}", operation)}};
     headers.Add("Authorization", Authorization(headers, body, stamp));
     headers.Remove("host");
-    return {.Url = url, .Headers = std::move(headers), .Body = body};
+    return {.Url = url, .Headers = std::move(headers), .Body = body, .SilenceSeconds = Settings().SilenceSeconds};
 }
 
 }  // namespace vh

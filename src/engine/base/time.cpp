@@ -33,4 +33,9 @@ UtcTime Time::Utc() {
     return RunStorage::Exists() && State->WallClock ? State->WallClock() : floor<milliseconds>(system_clock::now());
 }
 
+double Time::Steady() {
+    if (RunStorage::Exists() && State->SteadyClock) return State->SteadyClock();
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace vh

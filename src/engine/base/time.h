@@ -42,10 +42,15 @@ public:
     /// What the last drawn frame really took, in seconds.
     static float RealFrameDuration() { return State->RealFrameDuration; }
     static UtcTime Utc();
+    /// Seconds on the machine's steady clock, which frames do not move and the wall clock cannot set back: for how long
+    /// the outside world has kept us waiting. Main thread only.
+    static double Steady();
 
     static void SetRealFrameDuration(float seconds) { State->RealFrameDuration = seconds; }
     /// Replaces the system's wall clock for this run.
     static void SetWallClock(std::function<UtcTime()> clock) { State->WallClock = std::move(clock); }
+    /// Replaces the steady clock for this run.
+    static void SetSteadyClock(std::function<double()> clock) { State->SteadyClock = std::move(clock); }
 
 private:
     friend class Engine;
@@ -57,6 +62,7 @@ private:
         double SceneLoadedAt = 0;
         float RealFrameDuration = FrameLength;
         std::function<UtcTime()> WallClock;
+        std::function<double()> SteadyClock;
     };
 
     static bool IsStepDue() { return (State->Steps + 1) * FramesPerSecond <= State->Frames * StepsPerSecond; }

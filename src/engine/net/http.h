@@ -18,6 +18,9 @@ struct HttpRequest {
     std::optional<std::string> Body = {};
     /// The run's end waits a moment for this request, as a sign-out needs.
     bool FinishBeforeExit = false;
+    /// A server that has sent nothing for this long, before its reply or within it, has given no reply. Whole
+    /// seconds; the reply as a whole may take at most a minute.
+    double SilenceSeconds = 30;
 };
 
 struct HttpResponse {

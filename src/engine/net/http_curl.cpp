@@ -1,11 +1,13 @@
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
 
 #include "engine/base/mailbox.h"
+#include "engine/base/numbers.h"
 #include "engine/base/run_local.h"
 #include "engine/net/http.h"
 
@@ -35,6 +37,9 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_CONNECTTIMEOUT, ConnectLimitSeconds);
         Set(CURLOPT_TIMEOUT, TransferLimitSeconds);
+        // Slower than a byte a second counts as silence: a stalled server keeps the socket open but sends nothing.
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, std::max(1L, Ceil<long>(request.SilenceSeconds)));
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Collect);
         Set(CURLOPT_WRITEDATA, this);
         // A proxy named in the environment has a loopback of its own, and must not see what is meant for ours.

@@ -1,23 +1,31 @@
 #include <emscripten.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/mailbox.h"
+#include "engine/base/numbers.h"
 #include "engine/base/run_local.h"
 #include "engine/net/http.h"
 
-// In the browser the page fetches; its answer comes back through `vh_http_done`.
+// In the browser the page fetches; its answer comes back through `vh_http_done`. A server that stays silent for
+// `silence` milliseconds before its reply, or again before the reply's end, has given none.
 // clang-format off
 EM_JS(void, vh_fetch, (int id, const char* url, const char* method, const char* headers, const char* body,
-                       int bodyLength), {
-    const init = {method: UTF8ToString(method), headers: JSON.parse(UTF8ToString(headers))};
+                       int bodyLength, int silence), {
+    const controller = new AbortController();
+    let timer = setTimeout(function() { controller.abort(); }, silence);
+    const init = {method: UTF8ToString(method), headers: JSON.parse(UTF8ToString(headers)), signal: controller.signal};
     if (body) init.body = HEAPU8.slice(body, body + bodyLength);
     fetch(UTF8ToString(url), init)
         .then(function(response) {
+            clearTimeout(timer);
+            timer = setTimeout(function() { controller.abort(); }, silence);
             return response.arrayBuffer().then(function(data) { return [response.status, new Uint8Array(data)]; });
         })
         .catch(function() { return [0, new Uint8Array(0)]; })
         .then(function(answer) {
+            clearTimeout(timer);
             const data = answer[1];
             const copy = _malloc(Math.max(data.length, 1));
             HEAPU8.set(data, copy);
@@ -75,7 +83,8 @@ HttpCall Http::Send(HttpRequest request, Callback<HttpResponse> done) {
     const std::string headers = HeadersAsJson(request.Headers);
     const char* const body = request.Body ? request.Body->data() : nullptr;
     vh_fetch(id, request.Url.c_str(), request.Body ? "POST" : "GET", headers.c_str(), body,
-             request.Body ? static_cast<int>(request.Body->size()) : 0);
+             request.Body ? static_cast<int>(request.Body->size()) : 0,
+             std::max(1000, Ceil<int>(request.SilenceSeconds * 1000)));
     return HttpCall(aborted);
 }
 

@@ -65,7 +65,8 @@ void ColliderIndex::Place(Proxy& proxy) {
     proxy.Layer = proxy.Source->Layer();
     proxy.Body = FindBody(proxy);
 
-    btDbvt* const tree = proxy.Body ? &BodyTree : &SceneryTree;
+    LayerTrees& trees = Trees.at(static_cast<std::size_t>(proxy.Layer));
+    btDbvt* const tree = proxy.Body ? &trees.Bodies : &trees.Scenery;
     const bool isSound = IsFinite(proxy.Box.Min()) && IsFinite(proxy.Box.Max());
     if (proxy.Tree != tree || !isSound) Unplace(proxy);
     if (!isSound) return;
@@ -76,37 +77,55 @@ void ColliderIndex::Place(Proxy& proxy) {
     }
     proxy.Tree = tree;
     proxy.Leaf = tree->insert(volume, &proxy);
-    if (proxy.Body) m_Carried.push_back(&proxy);
+    proxy.IsCarried = proxy.Body != nullptr;
+    if (proxy.IsCarried) m_Carried.push_back(&proxy);
 }
 
 void ColliderIndex::Unplace(Proxy& proxy) {
-    if (proxy.Tree == &BodyTree) std::erase(m_Carried, &proxy);
+    if (std::exchange(proxy.IsCarried, false)) std::erase(m_Carried, &proxy);
     if (proxy.Leaf) proxy.Tree->remove(proxy.Leaf);
     proxy.Tree = nullptr;
     proxy.Leaf = nullptr;
 }
 
-const std::vector<Proxy*>& ColliderIndex::Near(const Bounds& box) {
+const std::vector<Proxy*>& ColliderIndex::Near(const Bounds& box, LayerMask layers) {
     Refresh();
     Found.clear();
     Collector collector(Found, Pairs);
-    for (const btDbvt* tree : {&SceneryTree, &BodyTree}) {
-        tree->collideTVNoStackAlloc(tree->m_root, VolumeOf(box, Vec3(0)), Stack, collector);
+    const btDbvtVolume volume = VolumeOf(box, Vec3(0));
+    for (int layer = 0; layer < Layers::MaxCount; ++layer) {
+        if (!layers.Has(layer)) continue;
+        LayerTrees& trees = Trees[static_cast<std::size_t>(layer)];
+        for (const btDbvt* tree : {&trees.Scenery, &trees.Bodies}) {
+            if (tree->m_root) tree->collideTVNoStackAlloc(tree->m_root, volume, Stack, collector);
+        }
     }
     return Found;
 }
 
-const std::vector<ColliderIndex::Pair>& ColliderIndex::NearPairs() {
+const std::vector<ColliderIndex::Pair>& ColliderIndex::NearPairs(const PhysicsRules& rules) {
     Refresh();
     for (Proxy* proxy : m_Carried) {
         const Vec3 travel = glm::max(glm::abs(proxy->Velocity()) * Time::StepLength, glm::abs(proxy->LastTravel()));
         btDbvtVolume volume = VolumeOf(proxy->Box, travel + ContactReach);
-        BodyTree.update(proxy->Leaf, volume, LeafSlack);
+        proxy->Tree->update(proxy->Leaf, volume, LeafSlack);
     }
     Pairs.clear();
     Collector collector(Found, Pairs);
-    BodyTree.collideTTpersistentStack(BodyTree.m_root, BodyTree.m_root, collector);
-    BodyTree.collideTTpersistentStack(BodyTree.m_root, SceneryTree.m_root, collector);
+    for (int layer = 0; layer < Layers::MaxCount; ++layer) {
+        btDbvtNode* const bodies = Trees[static_cast<std::size_t>(layer)].Bodies.m_root;
+        if (!bodies) continue;
+        for (int other = 0; other < Layers::MaxCount; ++other) {
+            if (!rules.Meet(layer, other)) continue;
+            LayerTrees& theirs = Trees[static_cast<std::size_t>(other)];
+            // Two trees of bodies are walked once, from the lower layer.
+            if (other >= layer && theirs.Bodies.m_root) {
+                theirs.Bodies.collideTTpersistentStack(bodies, theirs.Bodies.m_root, collector);
+            }
+            if (theirs.Scenery.m_root)
+                theirs.Scenery.collideTTpersistentStack(bodies, theirs.Scenery.m_root, collector);
+        }
+    }
     return Pairs;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/gaps.h"
 #include "engine/physics/motion.h"
+#include "engine/physics/physics_rules.h"
 
 namespace vh::physics {
 
@@ -26,11 +27,15 @@ struct Proxy {
     Ref<WaterVolume> Water;
 
     bool IsStale = false;
+    /// Whether its leaf is in a tree of bodies.
+    bool IsCarried = false;
     btDbvt* Tree = nullptr;
     btDbvtNode* Leaf = nullptr;
 };
 
 /// Finds the colliders near a place or near each other. Those that changed are placed anew before each question.
+/// Each layer has trees of its own, so that a question about some layers, or about layers that meet, never walks
+/// through the crowds of the others.
 class ColliderIndex {
 public:
     using Pair = std::pair<Proxy*, Proxy*>;
@@ -42,10 +47,11 @@ public:
 
     /// Those that belong to bodies.
     const std::vector<Proxy*>& Carried() const { return m_Carried; }
-    /// Valid until the next call.
-    const std::vector<Proxy*>& Near(const Bounds& box);
-    /// The pairs, each with a body in it and the older collider first, that may meet in this step or have in the last.
-    const std::vector<Pair>& NearPairs();
+    /// Those on the layers of `layers`; valid until the next call.
+    const std::vector<Proxy*>& Near(const Bounds& box, LayerMask layers = {});
+    /// The pairs, each with a body in it and the older collider first, that may meet in this step or have in the last,
+    /// of layers that `rules` let meet.
+    const std::vector<Pair>& NearPairs(const PhysicsRules& rules);
 
     static bool IgnoreEachOther(const Proxy& a, const Proxy& b);
 
@@ -54,7 +60,11 @@ private:
     void Unplace(Proxy& proxy);
     static Motion* FindBody(const Proxy& proxy);
 
-    btDbvt SceneryTree, BodyTree;
+    struct LayerTrees {
+        btDbvt Scenery, Bodies;
+    };
+
+    std::array<LayerTrees, Layers::MaxCount> Trees;
     std::uint32_t LastId = 0;
     std::vector<Proxy*> Stale, m_Carried, Found;
     std::vector<Pair> Pairs;

@@ -17,7 +17,7 @@ void Cast(const Ray& ray, float distance, float radius, QueryFilter filter, Visi
     if (auto* record = Simulation::OfThisRun().CastRecord) record->emplace_back(ray.Origin, ray.Origin + travel);
     if (!IsFinite(ray.Origin + travel * radius)) return;
     const Bounds swept{ray.Origin + travel * 0.5f, glm::abs(travel) * 0.5f + radius};
-    for (const Proxy* proxy : Simulation::OfThisRun().Colliders.Near(swept)) {
+    for (const Proxy* proxy : Simulation::OfThisRun().Colliders.Near(swept, filter.Layers)) {
         if (!filter.Layers.Has(proxy->Layer) || (proxy->Source->IsTrigger() && !filter.Triggers)) continue;
         const std::optional<Impact> impact = Sweep(ColliderShape::Sphere(ray.Origin, radius), travel, proxy->Form);
         if (!impact || (impact->Fraction == 0 && radius == 0)) continue;

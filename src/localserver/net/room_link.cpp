@@ -14,18 +14,18 @@ constexpr std::size_t WindowBytes = std::size_t{16} * 1024;
 /// No heartbeat fits inside a frame, so the pieces of one larger than the window are kept apart by time.
 constexpr std::size_t PieceBytes = std::size_t{4} * 1024;
 constexpr auto PiecePause = 20ms;
-constexpr auto PingInterval = 10s;
 constexpr std::size_t MostUnfinishedBytes = 1 << 20;
 constexpr std::size_t MostQueuedBytes = 8 << 20;
 constexpr const char* HeartbeatType = "*hb";
 
 }  // namespace
 
-RoomLink::RoomLink(asio::ip::tcp::socket socket, Population& population)
+RoomLink::RoomLink(asio::ip::tcp::socket socket, Population& population, std::chrono::milliseconds heartbeat)
     : Socket(std::move(socket)),
       PauseTimer(Socket.get_executor()),
       PingTimer(Socket.get_executor()),
-      Online(population) {}
+      Online(population),
+      PingInterval(heartbeat) {}
 
 void RoomLink::Start() {
     asio::error_code ignored;

@@ -15,7 +15,9 @@ namespace vh::server {
 /// bytes is sent at a time, followed by a heartbeat whose echo shows that the client has taken them.
 class RoomLink final : public Link, public std::enable_shared_from_this<RoomLink> {
 public:
-    RoomLink(asio::ip::tcp::socket socket, Population& population);
+    /// Besides the window's heartbeats, one goes out every `heartbeat`, so that a client can tell a quiet room from a
+    /// server that has stopped.
+    RoomLink(asio::ip::tcp::socket socket, Population& population, std::chrono::milliseconds heartbeat);
 
     void Start();
     void Write(const Bytes& frame) override;
@@ -36,6 +38,7 @@ private:
     asio::ip::tcp::socket Socket;
     asio::steady_timer PauseTimer, PingTimer;
     Population& Online;
+    const std::chrono::milliseconds PingInterval;
     bool Closed = false;
 
     std::array<std::uint8_t, 16384> Incoming{};

@@ -72,7 +72,8 @@ void Show(const Ref<Button>& button, bool shown) {
 }  // namespace
 
 VH_DESCRIBE(GuildMemberMenu, Component, MessagesMenu_template, Entry_template, PermissionsMenu_asset, PlayerListArea,
-            PlayerNameTitle_txt, PlayerInfo_txt, PPreview, Deny_btn, Allow_btn, Kick_btn, Permissions_btn, Message_btn)
+            PlayerNameTitle_txt, PlayerInfo_txt, PPreview, FigureStand, Deny_btn, Allow_btn, Kick_btn, Permissions_btn,
+            Message_btn)
 
 const std::string& GuildMemberMenu::GuildName() const {
     static const std::string None;
@@ -207,6 +208,7 @@ void GuildMemberMenu::DisplayPlayer(const DatabaseObject* row) {
         if (PlayerNameTitle_txt) PlayerNameTitle_txt->SetText("");
         if (PlayerInfo_txt) PlayerInfo_txt->SetText("");
         if (PPreview) PPreview->TheObject()->SetActive(false);
+        if (FigureStand) FigureStand->SetActive(false);
         return;
     }
     if (PlayerNameTitle_txt) PlayerNameTitle_txt->SetText(row->Key);
@@ -222,6 +224,7 @@ void GuildMemberMenu::DisplayPlayer(const DatabaseObject* row) {
     if (PlayerInfo_txt) PlayerInfo_txt->SetRichText(card);
     if (PPreview) {
         PPreview->TheObject()->SetActive(true);
+        if (FigureStand) FigureStand->SetActive(true);
         PPreview->SetTo(*row);
     }
     if (!GuildData) return;

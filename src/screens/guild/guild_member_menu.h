@@ -55,6 +55,8 @@ public:
     Ref<Object> PlayerListArea;
     Ref<Label> PlayerNameTitle_txt, PlayerInfo_txt;
     Ref<PlayerPreview> PPreview;
+    /// What the figure stands on, shown only with a figure.
+    Ref<Object> FigureStand;
     Ref<Button> Deny_btn, Allow_btn, Kick_btn, Permissions_btn, Message_btn;
 
     void Describe(Members& members) override;

@@ -55,8 +55,8 @@ Ref<Client> TheClient() {
 }  // namespace
 
 VH_DESCRIBE(FriendMenu, Component, MessagesMenu_template, FriendSlot_template, UsernameTitle_txt, FriendInfo_txt,
-            SelectedFriendPreview, Add_btn, Remove_btn, Message_btn, FriendInput_txt, RemoveClicked, MessageClicked,
-            DeselectFriends)
+            SelectedFriendPreview, FigureStand, Add_btn, Remove_btn, Message_btn, FriendInput_txt, RemoveClicked,
+            MessageClicked, DeselectFriends)
 
 void FriendMenu::OnStart() {
     if (FriendInput_txt) FriendInput_txt->SubmittedDispatcher.Add(this, &FriendMenu::AddClicked);
@@ -157,6 +157,7 @@ void FriendMenu::DeselectFriends() {
     if (UsernameTitle_txt) UsernameTitle_txt->SetText("");
     if (FriendInfo_txt) FriendInfo_txt->SetText("");
     if (SelectedFriendPreview) SelectedFriendPreview->TheObject()->SetActive(false);
+    if (FigureStand) FigureStand->SetActive(false);
     Show(Remove_btn, false);
     Show(Message_btn, false);
     if (FriendInput_txt) FriendInput_txt->TheObject()->SetActive(false);
@@ -205,6 +206,7 @@ void FriendMenu::ShowCard(const std::string& name) {
         Show(Message_btn, online);
         if (SelectedFriendPreview) {
             SelectedFriendPreview->TheObject()->SetActive(true);
+            if (FigureStand) FigureStand->SetActive(true);
             SelectedFriendPreview->SetTo(*row);
         }
     }

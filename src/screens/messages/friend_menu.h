@@ -47,6 +47,8 @@ public:
     Asset<Template> MessagesMenu_template, FriendSlot_template;
     Ref<Label> UsernameTitle_txt, FriendInfo_txt;
     Ref<PlayerPreview> SelectedFriendPreview;
+    /// What the figure stands on, shown only with a figure.
+    Ref<Object> FigureStand;
     Ref<Button> Add_btn, Remove_btn, Message_btn;
     Ref<InputField> FriendInput_txt;
 

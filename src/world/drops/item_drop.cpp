@@ -39,7 +39,10 @@ std::string ItemDrop::SpriteNameFor(const std::string& itemType, std::uint32_t w
     return worth > GOLD_BAR_WORTH ? "gold bar" : "bill";
 }
 
-void ItemDrop::OnCreate() { NetworkService::NewPrimaryServiceMessageDispatcher->Add(this, &ItemDrop::OnServerMessage); }
+void ItemDrop::OnCreate() {
+    NetworkService::NewPrimaryServiceMessageDispatcher->AddOfTypes(this, {"iRemove", "detonate"},
+                                                                   &ItemDrop::OnServerMessage);
+}
 
 void ItemDrop::Init(const std::string& _itemTypeAndUpgrades, std::uint32_t _worth, const std::string& _createdBy,
                     const std::string& _firstDibs) {
