@@ -71,6 +71,15 @@ void Texture::ForgetPixels() const {
     m_Decoded = false;
 }
 
+std::optional<Image> Texture::TakePixels() const {
+    if (m_Encoded.empty()) return std::nullopt;
+    Picture();
+    std::optional<Image> taken(std::move(m_Image));
+    m_Image = Image();
+    m_Decoded = false;
+    return taken;
+}
+
 void Texture::SetRepeats(bool repeats) {
     m_Repeats = repeats;
     ++m_Version;

@@ -41,6 +41,9 @@ public:
     Image& Edit();
     /// Lets go of the decoded pixels of a picture that its file's bytes can give again, once the GPU has its own copy.
     void ForgetPixels() const;
+    /// Hands over the decoded pixels of such a picture, decoding them first if need be; nothing for any other, whose
+    /// pixels are the only copy.
+    std::optional<Image> TakePixels() const;
     void Fill(PixelRect area, Color color) { Edit().Fill(area, Pixel::From(color)); }
     std::vector<std::uint8_t> EncodePng() const { return Picture().EncodePng(); }
 

@@ -68,6 +68,24 @@ TEST_F(Drawing, HueFlashAndBlending) {
     EXPECT_THAT(At(0, 0.5f), Shows(Color{0, 1, 0.5f}));
 }
 
+/// A grey picture goes to the GPU in fewer channels and a tiling one with smaller copies, and both look as they are.
+TEST_F(Drawing, GreyAndShrunkenPicturesKeepTheirColours) {
+    Square(Color{0.6f, 0.6f, 0.6f, 0.5f}, {-1, 0, 0});
+    EXPECT_THAT(At(-1, 0.5f), Shows(Color{0.3f, 0.3f, 0.3f}));
+
+    // Pixels of red and blue, about three to a pixel of the screen, blend into purple.
+    Image checks(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) checks.Set(x, y, Pixel::From((x + y) % 2 ? Red : Blue));
+    }
+    const auto texture = Texture::Create(std::move(checks));
+    texture->SetRepeats(true);
+    Square(White, {1, 0, 0})->Sprite = Sprite::Create(texture, {0.5f, 0});
+    for (const Vec2 point : {Vec2(1, 0.2f), Vec2(0.9f, 0.3f), Vec2(1.1f, 0.45f)}) {
+        EXPECT_THAT(At(point.x, point.y), Shows(Color{0.5f, 0, 0.5f})) << point.x << " " << point.y;
+    }
+}
+
 TEST_F(Drawing, FiguresStayFlatAndNeverInterleave) {
     const auto behind = Object::Create("behind", Vec3(0, 0, 0.02f)), ahead = Object::Create("ahead");
     Square(Red, {0, 0, -0.2f}, behind);

@@ -1,35 +1,29 @@
 #include "engine/render/gpu/texture_cache.h"
 
+#include "engine/render/gpu/texels.h"
+
 namespace vh {
 namespace {
 
-// Smaller copies than these would mix neighbours in an atlas.
-constexpr int SmallestMipmap = 2;
 constexpr std::array<GLenum, 2> WrapAxes{GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T};
 
-std::vector<Pixel> Premultiplied(const Image& image) {
-    std::vector<Pixel> pixels(image.Pixels().begin(), image.Pixels().end());
-    for (Pixel& pixel : pixels) {
-        if (pixel.A == 255) continue;
-        pixel.R = static_cast<std::uint8_t>((pixel.R * pixel.A + 127) / 255);
-        pixel.G = static_cast<std::uint8_t>((pixel.G * pixel.A + 127) / 255);
-        pixel.B = static_cast<std::uint8_t>((pixel.B * pixel.A + 127) / 255);
-    }
-    return pixels;
-}
-
 void Upload(const Texture& texture) {
-    const Image& image = texture.Picture();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Premultiplied(image).data());
+    // A picture that its file can give again hands over its pixels, which spares a copy of the largest pages.
+    std::optional<Image> taken = texture.TakePixels();
+    const TexelLevels levels(taken ? std::move(*taken) : texture.Picture(), texture.Repeats() ? SmallestMipmap : 0);
+
+    const GLenum format = levels.IsGrey() ? GL_LUMINANCE_ALPHA : GL_RGBA;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int level = 0; level < levels.Count(); ++level) {
+        const TexelLevels::Level& texels = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), texels.Width, texels.Height, 0, format,
+                     GL_UNSIGNED_BYTE, texels.Bytes.data());
+    }
     for (const GLenum axis : WrapAxes) {
         glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.Repeats() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (texture.Repeats()) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipmap);
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.Count() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels.Count() - 1);
     // Drawing needs only the GPU's copy from now on.
     texture.ForgetPixels();
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/image.h"
+
+namespace vh {
+
+/// Smaller copies than this many halvings would mix neighbours in an atlas.
+inline constexpr int SmallestMipmap = 2;
+
+/// A picture as the GPU takes it: premultiplied by its alpha, in two channels (grey and alpha) when every pixel is
+/// grey, and with its halved copies when asked for. They are made here because the software drivers that the game
+/// meets spend far longer on making them than this does.
+class TexelLevels {
+public:
+    struct Level {
+        int Width = 0, Height = 0;
+        /// Row after row, the bottom one first, with nothing between rows.
+        std::span<const std::uint8_t> Bytes;
+    };
+
+    /// `halvings` is how many smaller copies to make; fewer come where a side would drop below one pixel.
+    TexelLevels(Image image, int halvings);
+    // The levels point into its own storage.
+    TexelLevels(const TexelLevels&) = delete;
+    TexelLevels& operator=(const TexelLevels&) = delete;
+
+    bool IsGrey() const { return m_Channels == 2; }
+    int Channels() const { return m_Channels; }
+    int Count() const { return static_cast<int>(m_Levels.size()); }
+    const Level& operator[](int level) const { return m_Levels[static_cast<std::size_t>(level)]; }
+
+private:
+    void Halve();
+
+    Image m_Base;
+    int m_Channels = 4;
+    std::vector<std::vector<std::uint8_t>> m_Smaller;
+    std::vector<Level> m_Levels;
+};
+
+}  // namespace vh
