@@ -17,8 +17,8 @@ void SignUp(const AuthenticationArgs& account, const Callback<>& success, const 
 
 /// Runs one step of a recovery, which `ask` sends, and gives the notice for its outcome.
 template <class Ask>
-Operation<std::string> RecoveryStep(const std::string& username, std::string successNotice, Ask ask) {
-    const auto notice = Operation<std::string>::Begin();
+Operation<std::string> RecoveryStep(const std::string& username, const std::string& successNotice, Ask ask) {
+    auto notice = Operation<std::string>::Begin();
     const auto answered = [=](const CognitoResponse& response) {
         notice.Succeed(response.Accepted ? successNotice : response.Notice);
     };
@@ -29,7 +29,7 @@ Operation<std::string> RecoveryStep(const std::string& username, std::string suc
 }  // namespace
 
 void Backend::GetAccessToken(const std::string& appClientID, const AuthenticationArgs& account,
-                             Callback<std::string, std::string> success, Callback<std::string> error) {
+                             const Callback<std::string, std::string>& success, const Callback<std::string>& error) {
     const auto answered = [success, error](const CognitoResponse& response) {
         if (!response.Accepted) return error(response.Notice);
         // The service also answers 200 when it wants a further step, such as a new password.
@@ -41,7 +41,7 @@ void Backend::GetAccessToken(const std::string& appClientID, const Authenticatio
 }
 
 void Backend::SignIn(const std::string& gameName, const std::string& appClientID, const AuthenticationArgs& account,
-                     SignedIn success, Callback<std::string> error) {
+                     const SignedIn& success, const Callback<std::string>& error) {
     if (Contains(account.Username, " ")) return error("Username cannot contain spaces.");
     const auto signedIn = [=](const std::string& accessToken, const std::string& idToken) {
         const auto client = std::make_shared<Client>(gameName, appClientID, account.Username);
@@ -50,11 +50,11 @@ void Backend::SignIn(const std::string& gameName, const std::string& appClientID
         client->IDToken = idToken;
         success(client);
     };
-    GetAccessToken(appClientID, account, {TheRun(), signedIn}, std::move(error));
+    GetAccessToken(appClientID, account, {TheRun(), signedIn}, error);
 }
 
 void Backend::Register(const std::string& gameName, const std::string& appClientID, const AuthenticationArgs& account,
-                       SignedIn success, Callback<std::string> error) {
+                       const SignedIn& success, const Callback<std::string>& error) {
     if (account.Username.find_first_of("\"'. ") != std::string::npos) {
         return error("Username contains invalid characters.");
     }

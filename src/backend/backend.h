@@ -24,13 +24,13 @@ namespace Backend {
 using SignedIn = Callback<std::shared_ptr<Client>>;
 
 void SignIn(const std::string& gameName, const std::string& appClientID, const AuthenticationArgs& account,
-            SignedIn success, Callback<std::string> error = {});
+            const SignedIn& success, const Callback<std::string>& error = {});
 /// Creates the account and signs it in.
 void Register(const std::string& gameName, const std::string& appClientID, const AuthenticationArgs& account,
-              SignedIn success, Callback<std::string> error = {});
+              const SignedIn& success, const Callback<std::string>& error = {});
 /// Gives the access token and the identity token.
 void GetAccessToken(const std::string& appClientID, const AuthenticationArgs& account,
-                    Callback<std::string, std::string> success, Callback<std::string> error = {});
+                    const Callback<std::string, std::string>& success, const Callback<std::string>& error = {});
 
 /// Never fails: the result is the notice to show.
 Operation<std::string> RecoverAccount(const std::string& username, const std::string& appClientID);

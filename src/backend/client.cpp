@@ -29,7 +29,7 @@ void Client::RefreshTokens(Callback<> success, Callback<std::string> error) {
         IDToken = idToken;
         success();
     };
-    Backend::GetAccessToken(AppClientID, {ConnectUserId, Password}, {this, store}, std::move(error));
+    Backend::GetAccessToken(AppClientID, {ConnectUserId, Password}, {this, store}, error);
 }
 
 void Client::LogOut() const { IdentityService::GlobalSignOut(AccessToken); }

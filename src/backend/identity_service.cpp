@@ -39,25 +39,26 @@ CognitoResponse CognitoResponse::Read(int status, std::string_view body) {
 }
 
 void IdentityService::InitiateAuth(const std::string& clientID, const std::string& username,
-                                   const std::string& password, Answer answer) {
+                                   const std::string& password, const Answer& answer) {
     const Json parameters{{"USERNAME", username}, {"PASSWORD", password}};
     Ask("AWSCognitoIdentityProviderService.InitiateAuth",
         {{"AuthParameters", parameters}, {"AuthFlow", "USER_PASSWORD_AUTH"}, {"ClientId", clientID}}, answer);
 }
 
-void IdentityService::ForgotPassword(const std::string& clientID, const std::string& username, Answer answer) {
+void IdentityService::ForgotPassword(const std::string& clientID, const std::string& username, const Answer& answer) {
     Ask("AWSCognitoIdentityProviderService.ForgotPassword", {{"Username", username}, {"ClientId", clientID}}, answer);
 }
 
 void IdentityService::ConfirmForgotPassword(const std::string& clientID, const std::string& username,
-                                            const std::string& code, const std::string& newPassword, Answer answer) {
+                                            const std::string& code, const std::string& newPassword,
+                                            const Answer& answer) {
     Ask("AWSCognitoIdentityProviderService.ConfirmForgotPassword",
         {{"Username", username}, {"ClientId", clientID}, {"ConfirmationCode", code}, {"Password", newPassword}},
         answer);
 }
 
 void IdentityService::ChangePassword(const std::string& accessToken, const std::string& previous,
-                                     const std::string& proposed, Answer answer) {
+                                     const std::string& proposed, const Answer& answer) {
     Ask("AWSCognitoIdentityProviderService.ChangePassword",
         {{"AccessToken", accessToken}, {"PreviousPassword", previous}, {"ProposedPassword", proposed}}, answer);
 }

@@ -28,12 +28,13 @@ namespace IdentityService {
 
 using Answer = Callback<CognitoResponse>;
 
-void InitiateAuth(const std::string& clientID, const std::string& username, const std::string& password, Answer answer);
-void ForgotPassword(const std::string& clientID, const std::string& username, Answer answer);
+void InitiateAuth(const std::string& clientID, const std::string& username, const std::string& password,
+                  const Answer& answer);
+void ForgotPassword(const std::string& clientID, const std::string& username, const Answer& answer);
 void ConfirmForgotPassword(const std::string& clientID, const std::string& username, const std::string& code,
-                           const std::string& newPassword, Answer answer);
+                           const std::string& newPassword, const Answer& answer);
 void ChangePassword(const std::string& accessToken, const std::string& previous, const std::string& proposed,
-                    Answer answer);
+                    const Answer& answer);
 void GlobalSignOut(const std::string& accessToken);
 
 }  // namespace IdentityService

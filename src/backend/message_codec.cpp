@@ -43,6 +43,7 @@ std::string ReadText(ByteReader& reader) {
 }
 
 Message& ReadValue(ByteReader& reader, Message& message) {
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): read below when the code names no type
     const std::size_t offset = reader.Offset();
     const int code = reader.Read<std::uint8_t>();
     switch (static_cast<Message::MessageDataType>(code)) {

@@ -1,5 +1,7 @@
 #include "backend/multiplayer.h"
 
+#include <utility>
+
 #include "backend/browser_message_object.h"
 #include "backend/client.h"
 #include "backend/settings.h"
@@ -39,7 +41,7 @@ struct JoinRequest : std::enable_shared_from_this<JoinRequest> {
     void BeginThroughPage();
 
     void Start(Ref<Connection> room) {
-        Room = std::move(room);
+        Room = room;
         const auto self = shared_from_this();
         Room->OnNext(Confirmation, {Room.Pointer(), [self] { self->Succeed(); }});
         Room->OnNext("*roomExists", {Room.Pointer(), [self] { self->Fail(RoomAlreadyExistsException()); }});
@@ -135,7 +137,7 @@ void Multiplayer::CreateJoinRoom(const std::string& roomID, const TextMap& roomD
 void Multiplayer::ChangeRoom(Connection& connection, const std::string& roomID, const TextMap& roomData,
                              const TextMap& joinData, Callback<> success) {
     connection.Send(WithData(Message("*changeRoom", roomID), roomData, joinData));
-    connection.OnNext(Confirmation, {&connection, success});
+    connection.OnNext(Confirmation, {&connection, std::move(success)});
 }
 
 }  // namespace vh

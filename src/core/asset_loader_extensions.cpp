@@ -5,7 +5,7 @@ inline namespace AssetLoaderExtensions {
 
 Operation<Ref<Object>> InstantiateAsync(Owner* owner, const AssetReference<Template>& asset,
                                         const Placement& placement) {
-    const auto operation = Operation<Ref<Object>>::Begin();
+    auto operation = Operation<Ref<Object>>::Begin();
     if (!asset) {
         operation.Fail("No template is set.");
         return operation;

@@ -73,7 +73,7 @@ void Enemy::OnShrapnelMessage(const Message& message) {
     burst->Require<DamagingExplosion>()->Init(player->Get<PlayerOtherData>(), true, false);
 }
 
-void Enemy::PlaySound(Asset<Sound> clip) {
+void Enemy::PlaySound(const Asset<Sound>& clip) {
     const Ref<Animator> animator = FindInChildren<Animator>();
     if (animator && animator->IsInTransition(0)) return;
     if (const Ref<AudioSource> speaker = Get<AudioSource>()) speaker->PlayOnce(clip);

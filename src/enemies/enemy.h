@@ -28,11 +28,10 @@ public:
 
     /// Gives the enemy the server's name for it and from then on hears the room. Once only.
     void Init(const std::string& name);
-    bool IsInitialized() const { return InitCalled; }
     bool OnServerMessage(const Message& message);
 
     /// An animation event: plays the clip unless the machine is between two states.
-    void PlaySound(Asset<Sound> clip);
+    void PlaySound(const Asset<Sound>& clip);
     /// Sized to the enemy's collider, at most `maxScale`, half a unit above it.
     void CreateSizedEffect(const AssetReference<Template>& asset, float maxScale);
     Ref<Object> CreateSizedEffect(const Asset<Template>& original, float maxScale);

@@ -2,11 +2,8 @@
 
 namespace vh {
 
-// Each is defined in the `components.cpp` of its folder.
-void RegisterAudioComponents(ComponentRegistry& registry);
-void RegisterPhysicsComponents(ComponentRegistry& registry);
+// Defined in the `components.cpp` of its folder, as are those of the header.
 void RegisterInputComponents(ComponentRegistry& registry);
-void RegisterTextComponents(ComponentRegistry& registry);
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);

@@ -127,7 +127,7 @@ void MessageHandler::ApplyPositions(const Message& message) {
 }
 
 void MessageHandler::SpawnEnemy(const Message& message) {
-    const std::string name = message.GetString(0);
+    const std::string& name = message.GetString(0);
     const std::string address = EnemiesFolder + ToTitleCase(message.GetString(1));
     const Vec3 position = message.GetVec3(2), velocity = message.GetVec3(5);
     const std::int32_t counter = message.GetInt(8), health = message.GetInt(9);

@@ -43,7 +43,9 @@ void NetworkService::OnQuit() {
 
 void NetworkService::ConnectToBackend(Callback<Ref<Client>> onComplete, Callback<std::string> onError,
                                       const std::string& registerEmail, bool registerAccount) {
-    const auto signedIn = [this, onComplete](const std::shared_ptr<Client>& client) { SignedIn(client, onComplete); };
+    const auto signedIn = [this, onComplete = std::move(onComplete)](const std::shared_ptr<Client>& client) {
+        SignedIn(client, onComplete);
+    };
     const auto enter = registerAccount ? Backend::Register : Backend::SignIn;
     enter(GAME_NAME, APP_CLIENT_ID(), {Name(), Password, registerEmail}, {this, signedIn}, std::move(onError));
 }
@@ -65,7 +67,9 @@ void NetworkService::ConnectToArea(std::uint32_t area, Callback<> roomJoinComple
     AddJoinData(userJoinData, "y", FormatShortest(Position().y));
     AddJoinData(userJoinData, "z", FormatShortest(Position().z));
     const std::string roomID = std::to_string(area);
-    const auto joined = [=, this](Ref<Connection> connection) { Joined(connection, roomID, roomJoinComplete); };
+    const auto joined = [=, this, roomJoinComplete = std::move(roomJoinComplete)](Ref<Connection> connection) {
+        Joined(connection, roomID, roomJoinComplete);
+    };
     m_TheClient->Multiplayer.CreateJoinRoom(roomID, {}, userJoinData, {this, joined}, std::move(serverError));
 }
 
@@ -83,7 +87,7 @@ void NetworkService::ChangeToArea(std::uint32_t area, Callback<> changeComplete,
     TextMap joinData{{"version", GameVersion}};
     for (const auto& [key, value] : joinParams) AddJoinData(joinData, key, value);
     const std::string roomID = std::to_string(area);
-    const auto changed = [=, this] {
+    const auto changed = [=, this, changeComplete = std::move(changeComplete)] {
         m_RoomID = roomID;
         AnnounceRoom();
         changeComplete();

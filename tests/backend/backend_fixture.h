@@ -17,15 +17,15 @@ struct BackendFixture : testing::Test {
     static constexpr std::string_view Tokens =
         R"({"AuthenticationResult":{"AccessToken":"access","IdToken":"id","ExpiresIn":3600}})";
 
-    /// Signs a network service in and has the scripted room take it into area 1.
+    /// Signs a network service in and has the scripted room take it into the area.
     template <class Service>
-    void SignInAndJoin(Service& service) {
+    void SignInAndJoin(Service& service, int area = 1) {
         Caught<Ref<Client>> client;
         service.ConnectToBackend(client, {});
         Web.Answer(200, Tokens);
         Web.Answer(200, "{}");
         client.Next(Game);
-        service.ConnectToArea(1, {}, Errors);
+        service.ConnectToArea(area, {}, Errors);
         Room.NextMessage();
         Room.Send(Message("*joinDataConfirm"));
         EXPECT_TRUE(Game.WaitUntil([&] { return service.IsConnected(); })) << "no room joined";

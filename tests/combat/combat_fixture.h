@@ -28,8 +28,7 @@ struct CombatFixture : BackendFixture {
         Bob = MakePlayer("Bob", "");
         Crab = Game.Make(R"(<Object name="crab7" tag="Enemy"><BoxCollider/></Object>)")->Get<Collider>();
         Game.RunFrames();
-        SignIn();
-        Join();
+        SignInAndJoin(*Network(), 4);
     }
 
     Ref<Object> MakePlayer(std::string_view name, std::string_view extra) {
@@ -45,19 +44,6 @@ struct CombatFixture : BackendFixture {
     }
     static WeaponOfPlayer& WeaponOf(const Ref<Object>& player, bool primary) {
         return *player->Child(primary ? "weapon1" : "weapon2")->Require<WeaponOfPlayer>();
-    }
-    void SignIn() {
-        Caught<Ref<Client>> client;
-        Network()->ConnectToBackend(client, {});
-        Web.Answer(200, Tokens);
-        Web.Answer(200, "{}");
-        client.Next(Game);
-    }
-    void Join() {
-        Network()->ConnectToArea(4, {}, Errors);
-        Room.NextMessage();
-        Room.Write("\x10*joinDataConfirm<EOF>");
-        EXPECT_TRUE(Game.WaitUntil([&] { return Network()->IsConnected(); }));
     }
     Ref<NetworkService> Network() const { return Ada->Get<NetworkService>(); }
     Ref<Object> Ada, Bob;

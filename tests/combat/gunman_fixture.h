@@ -33,8 +33,7 @@ struct GunmanFixture : BackendFixture {
         Crab = Game.Make(R"(<Object name="crab7" tag="Enemy" position="4 0 0"><BoxCollider/>
             <RigidBody UseGravity="false"/></Object>)");
         Game.RunFrames();
-        SignIn();
-        Join();
+        SignInAndJoin(*Network());
         Network()->SentDispatcher.Add(TheRun(), [this](const Message& message) { Sent.push_back(message); });
     }
 
@@ -52,19 +51,6 @@ struct GunmanFixture : BackendFixture {
         made->Get<PlayerStatsEquips>()->SetWeapon("revolver");
         made->KeepAcrossScenes();
         return made;
-    }
-    void SignIn() {
-        Caught<Ref<Client>> client;
-        Network()->ConnectToBackend(client, {});
-        Web.Answer(200, Tokens);
-        Web.Answer(200, "{}");
-        client.Next(Game);
-    }
-    void Join() {
-        Network()->ConnectToArea(1, {}, Errors);
-        Room.NextMessage();
-        Room.Write("\x10*joinDataConfirm<EOF>");
-        EXPECT_TRUE(Game.WaitUntil([&] { return Network()->IsConnected(); }));
     }
     static void GiveMana(const Ref<Object>& player, std::int32_t mp) {
         Stats(player)->TotalMP = static_cast<std::uint32_t>(mp);

@@ -204,6 +204,28 @@ TEST_F(PhysicsTest, LayersAndIgnoredPairsPassThrough) {
     EXPECT_NEAR(balls[2]->Position().x, 1.4f, 0.01f);
 }
 
+TEST_F(PhysicsTest, ABodyMeetsWhatItsNewLayerMeets) {
+    Game.AddContent(R"(<Physics name="physics"><Ignore Layers="Ghosts" With="Default"/></Physics>)");
+    Block("wall", {2, 0, 0}, {1, 50, 50});
+    const auto ball = Ball({0, 0, 0});
+    ball->SetLayer("Ghosts");
+    ball->SetVelocity({5, 0, 0});
+    Game.RunSteps(5);
+    ball->SetLayer("Default");
+    Game.RunSteps(45);
+    EXPECT_NEAR(ball->Position().x, 1.4f, 0.01f);
+}
+
+/// An object learns that none of its components listens for stays, and must unlearn it when one comes.
+TEST_F(PhysicsTest, StaysReachAListenerAddedLater) {
+    const auto zone = Game.Make(R"(<Object name="zone"><BoxCollider IsTrigger="true"/></Object>)");
+    Ball({0, 0, 0});
+    Game.RunSteps(3);
+    const auto log = zone->Add<ContactLog>();
+    Game.RunSteps(2);
+    EXPECT_EQ(log->Stays, 2);
+}
+
 TEST_F(PhysicsTest, ForcesActOnceInTheNextStep) {
     const std::pair<std::function<void(RigidBody&)>, Vec3> cases[] = {
         {[](RigidBody& b) {

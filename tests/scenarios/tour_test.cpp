@@ -1,6 +1,8 @@
 #include <filesystem>
 
+#include "enemies/enemy.h"
 #include "engine/base/time.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/system_info.h"
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
@@ -11,6 +13,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_element.h"
 #include "engine/ui/ui_rect.h"
+#include "localserver/records/character.h"
+#include "localserver/world/world.h"
 #include "player/skills/player_special_skills.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
@@ -157,6 +161,49 @@ TEST(TourOfAreas, DISABLED_EveryAreaByDayAndNight) {
             Time::SetWallClock({});
         }
     }
+}
+
+// A wizard's cloud, field and breath on the meadow's creatures, by day.
+TEST(TourOfFights, DISABLED_AWizardInTheMeadow) {
+    TestServer server;
+    TestGame game;
+    server.AddCharacter("Ada", WeaponStat::ClassType::Wizard);
+    server.Grant("Ada", {.Level = 30});
+    for (const char* skill : {"storm cloud", "protection field", "magic breathe"}) server.Teach("Ada", skill);
+    server.Run([](server::World& world) {
+        const server::Character ada = world.Rows.Get<server::Character>("Ada");
+        ada.TotalMP.Set(300);
+        ada.MP.Set(300);
+        ada.BaseTotalHealth.Set(100000);
+        ada.Health.Set(100000);
+    });
+    SetHour(12);
+    const Ref<Object> ada = server.EnterArea(game, "Ada", 2, {12, 2, 16});
+    ASSERT_TRUE(
+        game.WaitUntil([] { return PlayerStatsEquips::Player1()->Get<PlayerSpecialSkills>()->StoredRowLoaded(); }));
+    Ref<Enemy> target;
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+            for (const Ref<Enemy>& enemy : Enemy::AllEnemies()) {
+                if (enemy) target = enemy;
+            }
+            return static_cast<bool>(target);
+        },
+        30));
+    target->Require<RigidBody>()->IsKinematic = true;
+    ada->SetPosition(target->Position() + Vec3(-1.2f, 0.2f, 0));
+    ada->SetScaleX(1);
+    game.RunSeconds(0.5);
+    game.MoveMouse(Camera::Main()->WorldToScreenPoint(target->Position()));
+    game.Tap(Control::B);
+    game.RunSeconds(1.2);
+    game.Tap(Control::N);
+    game.RunSeconds(0.6);
+    game.Press(Control::M);
+    game.RunSeconds(0.8);
+    game.Screenshot(TourFolder() / "fight_wizard_in_the_meadow.png");
+    game.Release(Control::M);
+    Time::SetWallClock({});
 }
 
 TEST_F(TourOfScreens, DISABLED_TheCutscenes) {

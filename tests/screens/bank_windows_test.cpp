@@ -1,20 +1,13 @@
-#include "core/main.h"
-#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "player/stats/player_stats_equips.h"
 #include "screens/bank/bank_menu.h"
 #include "screens/bank/bargain_bin_menu.h"
 #include "screens/bank/colorize_menu.h"
 #include "screens/items/item_info_menu.h"
 #include "screens/items/item_menu.h"
 #include "screens/items/ui_item_box.h"
-#include "session/network_service.h"
-#include "shell/hud/main_ui.h"
-#include "support/test_server.h"
-#include "world/camera/camera_follow_object.h"
-#include "world/dialogue/npc_chat_box.h"
+#include "screens/village_windows.h"
 #include "world/shared_objects/bargain_bin.h"
 
 namespace vh::test {
@@ -22,46 +15,14 @@ namespace {
 
 /// Ada, who bought item storage, at the shrine's coffer, Grandpa Plantain's dyes and the bins by the well, against
 /// the real local server. After each action her coins and items are those of her stored row.
-struct BankWindows : testing::Test {
-    BankWindows() {
-        setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
-        Server.AddCharacter("Ada");
-        Server.Grant("Ada", {.Level = 12,
-                             .Coins = 30000,
-                             .Items = {"apple:5", "leather vest", "colorizer", "monster bone", "iron sword"}});
-        Server.WriteRow("WalletUsers", "Ada", {{"items", std::string("bank items")}});
-        Server.Serve(Game);
-        Game.LoadScene("Assets/Scenes/area1");
-        EXPECT_TRUE(Game.RunUntil(Main::RequiredAssetsLoaded));
-        Game.LoadScene("Assets/Scenes/area1");
-        Ada = Game.Make(R"(<Object name="Ada" extends="Local Player" position="-11.7 2 13.6"><DirectStart/></Object>)")
-                  ->Require<PlayerStatsEquips>();
-        EXPECT_TRUE(
-            Game.WaitUntil([&] { return NetworkService::IsPrimaryConnected() && Ada->NumItems("apple") == 5; }));
-        Camera::Main()->Get<CameraFollowObject>()->SetTarget(Ada->TheObject());
-        Game.RunSeconds(1);
-    }
-    ~BankWindows() override { unsetenv("VORUNHALE_PASSWORD"); }
-
-    void Talk(std::initializer_list<std::string_view> responses) {
-        Game.Tap(Control::V);
-        ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(NPCChatBox::FindOpen()); }, 2));
-        for (const std::string_view response : responses) {
-            Game.RunSeconds(2.5);
-            Game.Click(response);
-        }
-    }
-    template <class Window>
-    Ref<Window> Opened(std::string_view name) {
-        Ref<Window> window;
-        EXPECT_TRUE(Game.RunUntil([&] {
-            const Ref<Object> made = MainUI::TheMainUI()->TheObject()->Child(name);
-            window = made ? made->Get<Window>() : nullptr;
-            return window && window->HasStarted();
-        }));
-        Game.RunSeconds(0.6);
-        return window;
-    }
+struct BankWindows : VillageWindows {
+    BankWindows()
+        : VillageWindows({.Level = 12,
+                          .Coins = 30000,
+                          .Items = {"apple:5", "leather vest", "colorizer", "monster bone", "iron sword"}},
+                         {-11.7f, 2, 13.6f}, 5, "bank", [](TestServer& server) {
+                             server.WriteRow("WalletUsers", "Ada", {{"items", std::string("bank items")}});
+                         }) {}
     void GoTo(Vec3 position) {
         Ada->TheObject()->SetPosition(position);
         Game.RunSeconds(1);
@@ -81,15 +42,6 @@ struct BankWindows : testing::Test {
         Game.RunSeconds(0.6);
         return ItemMenu::Instance()->TheItemInfoMenu;
     }
-    bool ShowsStoredRow() { return Server.ShowsStoredRow(*Ada); }
-    void Shoot(const std::string& name) {
-        Game.RunFrames(2);
-        Game.Screenshot(BuildFolder() / ("bank_" + name + ".png"));
-    }
-
-    TestServer Server;
-    TestGame Game;
-    Ref<PlayerStatsEquips> Ada;
 };
 
 TEST_F(BankWindows, CoinsAndAStackGoIntoTheCofferAndComeBack) {

@@ -1,72 +1,22 @@
-#include "core/main.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
-#include "player/stats/player_stats_equips.h"
 #include "screens/items/item_info_menu.h"
 #include "screens/items/ui_item.h"
 #include "screens/shop/shop_menu.h"
 #include "screens/shop/upgrade_item_menu.h"
-#include "session/network_service.h"
-#include "shell/hud/main_ui.h"
-#include "support/test_server.h"
-#include "world/camera/camera_follow_object.h"
-#include "world/dialogue/npc_chat_box.h"
+#include "screens/village_windows.h"
 
 namespace vh::test {
 namespace {
 
 /// Ada buys a sword from Lotte and has Dorr sharpen it, against the real local server. After each purchase her coins
 /// and items are those of her stored row.
-struct ShopWindows : testing::Test {
-    ShopWindows() {
-        setenv("VORUNHALE_PASSWORD", TestServer::Password, true);
-        Server.AddCharacter("Ada");
-        Server.Grant("Ada", {.Level = 12,
-                             .Coins = 40000,
-                             .Items = {"monster rock:4", "stage 1 sharpening stone", "leather vest", "apple:2"}});
-        Server.Serve(Game);
-        Game.LoadScene("Assets/Scenes/area1");
-        EXPECT_TRUE(Game.RunUntil(Main::RequiredAssetsLoaded));
-        Game.LoadScene("Assets/Scenes/area1");
-        Ada = Game.Make(R"(<Object name="Ada" extends="Local Player" position="19.6 2 11.4"><DirectStart/></Object>)")
-                  ->Require<PlayerStatsEquips>();
-        EXPECT_TRUE(
-            Game.WaitUntil([&] { return NetworkService::IsPrimaryConnected() && Ada->NumItems("apple") == 2; }));
-        Camera::Main()->Get<CameraFollowObject>()->SetTarget(Ada->TheObject());
-        Game.RunSeconds(1);
-    }
-    ~ShopWindows() override { unsetenv("VORUNHALE_PASSWORD"); }
-
-    /// Speaks to whoever stands within reach, then takes the responses in turn.
-    void Talk(std::initializer_list<std::string_view> responses) {
-        Game.Tap(Control::V);
-        ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(NPCChatBox::FindOpen()); }, 2));
-        for (const std::string_view response : responses) {
-            Game.RunSeconds(2.5);
-            Game.Click(response);
-        }
-    }
-    template <class Window>
-    Ref<Window> Opened(std::string_view name) {
-        Ref<Window> window;
-        EXPECT_TRUE(Game.RunUntil([&] {
-            const Ref<Object> made = MainUI::TheMainUI()->TheObject()->Child(name);
-            window = made ? made->Get<Window>() : nullptr;
-            return window && window->HasStarted();
-        }));
-        Game.RunSeconds(0.6);
-        return window;
-    }
-    bool ShowsStoredRow() { return Server.ShowsStoredRow(*Ada); }
-    void Shoot(const std::string& name) {
-        Game.RunFrames(2);
-        Game.Screenshot(BuildFolder() / ("shop_" + name + ".png"));
-    }
-
-    TestServer Server;
-    TestGame Game;
-    Ref<PlayerStatsEquips> Ada;
+struct ShopWindows : VillageWindows {
+    ShopWindows()
+        : VillageWindows({.Level = 12,
+                          .Coins = 40000,
+                          .Items = {"monster rock:4", "stage 1 sharpening stone", "leather vest", "apple:2"}},
+                         {19.6f, 2, 11.4f}, 2, "shop") {}
 };
 
 TEST_F(ShopWindows, ASwordIsBoughtFromLotteAndSharpenedByDorr) {

@@ -43,7 +43,7 @@ DatabaseOperation DatabaseCommand::Scan(const TextMap& filters, const std::vecto
     Json values;
     for (const auto& [attribute, value] : filters) {
         const std::string slot = fmt::format(":val{}", conditions.size());
-        conditions.push_back(attribute + "=" + slot);
+        conditions.push_back(fmt::format("{}={}", attribute, slot));
         values[slot] = TextValue(value);
     }
     if (!filters.empty()) {

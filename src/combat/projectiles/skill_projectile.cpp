@@ -77,7 +77,9 @@ void SkillProjectile::Burst() {
     if (!Explosion_template || Rendering::QualityLevel() < ExplosionQuality) return;
     const Ref<Object> burst = Instantiate(Explosion_template, Placement(Position() + Vec3(0, ExplosionRise, 0)));
     const std::uint32_t level = SkillUsed.empty() ? 0 : Caster->SkillLevel(SkillUsed);
-    burst->SetScale(burst->Scale() * (ExplosionBaseScale + static_cast<float>(level / LevelsPerSize)));
+    // Only whole steps of levels make it larger.
+    const std::uint32_t steps = level / LevelsPerSize;
+    burst->SetScale(burst->Scale() * (ExplosionBaseScale + static_cast<float>(steps)));
 }
 
 void SkillProjectile::Report(const Collider& other) {

@@ -33,14 +33,16 @@ void Tornado::Init(Ref<PlayerSpecialSkills> caster) {
     if (!caster) return DestroyObject();
     CasterService = caster->Get<NetworkService>();
     const std::uint32_t level = caster->SkillLevel(SkillName), evil = caster->SkillLevel("evil nado");
-    // Whole tens of levels widen it first; the wind's radius is measured then, before it grows on.
-    SetScale(Scale() + Vec3(static_cast<float>(level / 10)));
+    // Whole tens of levels widen it first; the wind's radius is measured then, before it grows on, also with whole
+    // sixteens of the evil one.
+    const std::uint32_t tens = level / 10, evilSteps = evil / 16;
+    SetScale(Scale() + Vec3(static_cast<float>(tens)));
     if (const Ref<SphereCollider> wind = Get<SphereCollider>()) Radius = wind->Radius();
-    SetScale(Scale() * (static_cast<float>(level) / 12 + 1 + static_cast<float>(evil / 16)));
+    SetScale(Scale() * (static_cast<float>(level) / 12 + 1 + static_cast<float>(evilSteps)));
     if (caster->SkillLevel("air bursts") > 0) Run(AirBursts());
 
     const Ref<DestroyAlongWith> link = DestroyAlongWith::Bind(*this, caster->TheObject());
-    link->DestroyComponentsInstead.push_back(this);
+    link->DestroyComponentsInstead.emplace_back(this);
     if (const Ref<PlayerStatsEquips> stats = caster->Get<PlayerStatsEquips>())
         stats->WeaponChangedDispatcher.Add(this, &Tornado::OnWeaponChanged);
     if (evil == 0 && LifeSuckerPortal) LifeSuckerPortal->DestroyObject();

@@ -33,7 +33,9 @@ void RageHandler::OnStart() {
         particles->Size = FloatRange(particles->Size.Min + grown, particles->Size.Max + grown);
     }
     const Ref<Light> light = FindInChildren<Light>();
-    if (light) light->Range = static_cast<float>((rage + blind + cautious) / 2) + BaseLightRange;
+    // A whole unit of reach for every two levels of the three.
+    const std::uint32_t reach = (rage + blind + cautious) / 2;
+    if (light) light->Range = static_cast<float>(reach) + BaseLightRange;
 
     if (pure == 0) {
         if (ElectricEffect) ElectricEffect->SetActive(false);

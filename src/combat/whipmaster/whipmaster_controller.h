@@ -41,7 +41,7 @@ public:
     bool OnMessage(const Message& message);
     /// Animation events of the tornado and the snakes; the clip names the snake's template.
     void CastTornado();
-    void CastSnakes(TemplateReference<Snake> snake);
+    void CastSnakes(const TemplateReference<Snake>& snake);
 
     TemplateReference<DicingWhirlSpiral> SpiralEffect;
     TemplateReference<Tornado> Tornado_template;

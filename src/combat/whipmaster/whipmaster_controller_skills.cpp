@@ -32,7 +32,7 @@ void WhipmasterController::CastTornado() {
     made->Require<Tornado>()->Init(PSkills);
 }
 
-void WhipmasterController::CastSnakes(TemplateReference<Snake> snake) {
+void WhipmasterController::CastSnakes(const TemplateReference<Snake>& snake) {
     if (!snake || !PSkills) return;
     const auto count = Truncate<std::uint8_t>(PSkills->GetSkillVal1Output("snakes"));
     const Vec3 at = Position();

@@ -2,7 +2,7 @@
 
 namespace vh::EasyGetURLTexture {
 
-HttpCall GetTexture(std::string url, Callback<int, Asset<Texture>> callback) {
+HttpCall GetTexture(std::string url, const Callback<int, Asset<Texture>>& callback) {
     return Http::Send({.Url = std::move(url)}, TheRun(), [callback](const HttpResponse& response) {
         if (!callback.IsWanted()) return;
         const bool arrived = response.Status == HttpResponse::Ok;

@@ -86,7 +86,7 @@ void Colossal::OnStep() {
     if (Mover) Mover->CanMove = !TheAnimator->State().IsAnyOf({"Stomping", "Shooting"});
 }
 
-void Colossal::Footstep(Asset<Sound> footstep) {
+void Colossal::Footstep(const Asset<Sound>& footstep) {
     if (TheAnimator->IsInTransition(0)) return;
     if (Mover) Mover->CanMove = false;
     After(FootstepPause, &Colossal::ReEnableMovement);
@@ -98,7 +98,7 @@ void Colossal::ReEnableMovement() {
     if (Mover) Mover->CanMove = true;
 }
 
-void Colossal::Stomp(Asset<Sound> stompSound) {
+void Colossal::Stomp(const Asset<Sound>& stompSound) {
     Shake(StompShakeSteps, StompShake);
     if (TheAudioSource && stompSound) TheAudioSource->PlayOnce(stompSound);
     const Ref<PlayerStatsEquips> local = PlayerStatsEquips::Player1();
@@ -109,7 +109,7 @@ void Colossal::Stomp(Asset<Sound> stompSound) {
     service->Send(Message("dmgP", Name(), true, 0, 0, 0, Tag(), (1 - distance / STOMP_DISTANCE) * 2));
 }
 
-void Colossal::ShootFromHead(Asset<Template> projectile) {
+void Colossal::ShootFromHead(const Asset<Template>& projectile) {
     float distance = 0;
     const Ref<Object> player =
         MiscHelpers::FindNearestAlivePlayer(Position(), std::numeric_limits<float>::infinity(), distance);
@@ -141,7 +141,7 @@ void Colossal::AimAtNearestPlayer() {
     crosshairs->Require<AimingCrosshairs>()->Init(Get<Enemy>());
 }
 
-void Colossal::CreatePoisonRegion(Asset<Template> poisonRegion) {
+void Colossal::CreatePoisonRegion(const Asset<Template>& poisonRegion) {
     if (!poisonRegion) return;
     Instantiate(poisonRegion, Placement(Vec3(Position().x, GroundHeight() + PoolRise, Position().z), NoRotation));
 }

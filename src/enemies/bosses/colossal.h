@@ -25,10 +25,10 @@ public:
     void Describe(Members& members) override;
 
     // Animation events.
-    void Footstep(Asset<Sound> footstep);
-    void Stomp(Asset<Sound> stompSound);
-    void ShootFromHead(Asset<Template> projectile);
-    void CreatePoisonRegion(Asset<Template> poisonRegion);
+    void Footstep(const Asset<Sound>& footstep);
+    void Stomp(const Asset<Sound>& stompSound);
+    void ShootFromHead(const Asset<Template>& projectile);
+    void CreatePoisonRegion(const Asset<Template>& poisonRegion);
 
     Asset<Sound> Gibberish1, Gibberish2, Gibberish3;
     Asset<Template> AimingCrosshairs_template;

@@ -119,7 +119,7 @@ void Xantis::ShootArrow() {
     }
 }
 
-Ref<Object> Xantis::CreateEffectAtWeapon(Asset<Template> effect) {
+Ref<Object> Xantis::CreateEffectAtWeapon(const Asset<Template>& effect) {
     if (!effect || !Weapon) return nullptr;
     const float height = Weapon->WorldBounds().Extents.y * 2;
     const Ref<Object> made = Instantiate(effect, Placement(Weapon->TheObject()));

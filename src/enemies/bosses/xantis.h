@@ -34,7 +34,7 @@ public:
     /// An arrow at the nearest living player.
     void ShootArrow();
     /// Makes an effect where the blade's tip is, standing free of the weapon, upright and unmirrored.
-    Ref<Object> CreateEffectAtWeapon(Asset<Template> effect);
+    Ref<Object> CreateEffectAtWeapon(const Asset<Template>& effect);
     void ShakeScreen();
     /// Five blasts fanning out in front of it, one after the other.
     void CheckCreateSmashEffects();

@@ -36,7 +36,7 @@ void FeralBeast::Puff(const Ref<Object>& foot) {
     if (IsVisible && Rendering::QualityLevel() > 0 && foot) Instantiate(StompPuff, Placement(foot->Position()));
 }
 
-void FeralBeast::ShootMouthProjectile(Asset<Template> projectile) {
+void FeralBeast::ShootMouthProjectile(const Asset<Template>& projectile) {
     float distance = 0;
     const Ref<Object> target = MiscHelpers::FindNearestAlivePlayer(Position(), SpitReach, distance);
     if (!target || !Mouth) return;

@@ -18,7 +18,7 @@ public:
     void CreateBackFootPuff() { Puff(BackFrontFoot); }
     void CreateFrontFootPuff() { Puff(FrontFrontFoot); }
     /// Fires the shot from the mouth at the nearest living player.
-    void ShootMouthProjectile(Asset<Template> projectile);
+    void ShootMouthProjectile(const Asset<Template>& projectile);
 
     Asset<Sound> FootStomp;
     Asset<Template> StompPuff, MuzzleFlash;

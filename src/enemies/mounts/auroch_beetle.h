@@ -16,7 +16,7 @@ public:
     void Describe(Members& members) override;
 
     Ref<InputPresser> InputReader() const { return Controls.InputReader(); }
-    void SetInputReader(Ref<InputPresser> presser) { Controls.SetInputReader(std::move(presser)); }
+    void SetInputReader(Ref<InputPresser> presser) { Controls.SetInputReader(presser); }
 
     /// An animation event: a new charge, in which every player may be thrown again.
     void StartCharge();

@@ -9,7 +9,7 @@ namespace vh {
 class Azulong final : public Mandrake {
 public:
     Ref<InputPresser> InputReader() const { return Controls.InputReader(); }
-    void SetInputReader(Ref<InputPresser> presser) { Controls.SetInputReader(std::move(presser)); }
+    void SetInputReader(Ref<InputPresser> presser) { Controls.SetInputReader(presser); }
 
 private:
     void OnStart() override;

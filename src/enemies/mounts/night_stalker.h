@@ -15,7 +15,7 @@ public:
 
     Ref<InputPresser> InputReader() const { return Controls.InputReader(); }
     /// Listens to this presser's buttons from now on, and no longer to the last one's.
-    void SetInputReader(Ref<InputPresser> presser) { Controls.SetInputReader(std::move(presser)); }
+    void SetInputReader(Ref<InputPresser> presser) { Controls.SetInputReader(presser); }
 
     /// The sideways speed that a pounce gives the player.
     float AttackVelocity = 8;

@@ -10,7 +10,7 @@ namespace vh {
 class Scorpee final : public Component {
 public:
     Ref<InputPresser> InputReader() const { return Controls.InputReader(); }
-    void SetInputReader(Ref<InputPresser> presser) { Controls.SetInputReader(std::move(presser)); }
+    void SetInputReader(Ref<InputPresser> presser) { Controls.SetInputReader(presser); }
 
 private:
     void OnStart() override;

@@ -45,7 +45,7 @@ void SawGuardian::OnFrame() {
     Mover->CanMove = !state.IsAnyOf({"Attacking", "Spewing"});
 }
 
-void SawGuardian::SpewProjectile(Asset<Template> projectile) {
+void SawGuardian::SpewProjectile(const Asset<Template>& projectile) {
     if (!projectile) return;
     const Ref<Object> bomb = Instantiate(projectile, Placement(Position(), NoRotation));
     bomb->Require<EnemyExplosiveProjectile>()->Init(Get<Enemy>());

@@ -18,7 +18,7 @@ public:
     void Describe(Members& members) override;
 
     /// An animation event: spews this bomb at the nearest player.
-    void SpewProjectile(Asset<Template> projectile);
+    void SpewProjectile(const Asset<Template>& projectile);
 
     Asset<Sound> Voice1, Voice2;
 

@@ -86,7 +86,7 @@ void TitaniumDroid::CreateLazers() {
 
 void DroidLazer::Init(Ref<TitaniumDroid> creator) {
     Initialized.Set();
-    Creator = std::move(creator);
+    Creator = creator;
 }
 
 void DroidLazer::OnStart() {
@@ -104,8 +104,9 @@ void DroidLazer::OnStart() {
     const Ref<RigidBody> body = local->Get<RigidBody>();
     const auto chained = static_cast<std::int64_t>(ChainOf(Creator).size());
     // A whole-number quotient: two droids hurt by 0, three or four by 1, five or six by 2.
-    const auto multiplier = static_cast<float>((chained - 1) / 2);
-    service->Send(Message("dmgP", Creator->Name(), false, body ? body->Velocity() : Vec3(0), "Enemy", multiplier));
+    const std::int64_t multiplier = (chained - 1) / 2;
+    service->Send(Message("dmgP", Creator->Name(), false, body ? body->Velocity() : Vec3(0), "Enemy",
+                          static_cast<float>(multiplier)));
 }
 
 }  // namespace vh

@@ -58,7 +58,7 @@ Asset<Clip> Clip::Load(const AssetEntry& entry) {
     for (const XmlElement& child : element.Children) {
         if (!IsContent(child)) child.Fail("a clip holds only Key and Call elements");
     }
-    const auto clip = std::make_shared<Clip>();
+    auto clip = std::make_shared<Clip>();
     clip->Read(element);
     return clip;
 }

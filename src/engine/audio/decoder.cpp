@@ -28,8 +28,8 @@ void Decoder::Seek(float seconds) {
 
 std::size_t Decoder::Read(std::span<std::int16_t> samples) {
     const int channels = ChannelCount(), room = static_cast<int>(samples.size());
-    return static_cast<std::size_t>(channels *
-                                    stb_vorbis_get_samples_short_interleaved(State, channels, samples.data(), room));
+    const int frames = stb_vorbis_get_samples_short_interleaved(State, channels, samples.data(), room);
+    return static_cast<std::size_t>(channels) * static_cast<std::size_t>(frames);
 }
 
 }  // namespace vh::audio

@@ -51,7 +51,7 @@ ActionFile::Action ReadAction(const XmlElement& element, const std::string& map)
 }  // namespace
 
 Asset<ActionFile> ActionFile::Load(const AssetEntry& entry) {
-    const auto file = std::make_shared<ActionFile>();
+    auto file = std::make_shared<ActionFile>();
     for (const XmlElement& map : entry.Xml->Children) {
         Expect(map, "Map", {"name"});
         for (const XmlElement& action : map.Children) file->Actions.push_back(ReadAction(action, map.Required("name")));

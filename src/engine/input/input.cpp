@@ -75,18 +75,18 @@ struct Devices {
 
     void Apply(const ButtonEvent& event) {
         if (!event.Repeat) return SetButton(event.Button, event.Down);
-        if (Board->Real.Down.Has(event.Button)) Events.push_back(event);
+        if (Board->Real.Down.Has(event.Button)) Events.emplace_back(event);
     }
     void Apply(const MouseMoveEvent& event) {
         Mouse = event.Position;
-        Events.push_back(event);
+        Events.emplace_back(event);
     }
-    void Apply(const WheelEvent& event) { Events.push_back(event); }
+    void Apply(const WheelEvent& event) { Events.emplace_back(event); }
     void Apply(const TextEvent& event) {
-        if (AcceptsText) Events.push_back(event);
+        if (AcceptsText) Events.emplace_back(event);
     }
     void Apply(const StickEvent& event) {
-        Events.push_back(event);
+        Events.emplace_back(event);
         MoveStick(Board->Real, event, [this](Control control, bool down) { SetButton(control, down); });
     }
     void Apply(const TouchEvent& event) {
@@ -101,11 +101,11 @@ struct Devices {
         WasTouched = true;
         FirstFinger = Touches.front().Position;
         if (event.Phase == TouchPhase::Ended) std::erase_if(Touches, isFinger);
-        Events.push_back(event);
+        Events.emplace_back(event);
         SetButton(Control::TouchPress, !Touches.empty());
     }
     void Apply(const FocusLostEvent& event) {
-        Events.push_back(event);
+        Events.emplace_back(event);
         while (!Touches.empty()) Apply(TouchEvent{Touches.back().Finger, TouchPhase::Ended, Touches.back().Position});
         Board->Real.Sticks.fill(Vec2(0));
         for (Control control : AllControls) SetButton(control, false);
@@ -116,7 +116,7 @@ struct Devices {
         Board->Real.Down.Set(control, down);
         (down ? Pressed : Released).Set(control);
         if (down) Last = DeviceOf(control);
-        Events.push_back(ButtonEvent{control, down});
+        Events.emplace_back(ButtonEvent{control, down});
         if (down) Board->Withheld.Set(control, Navigating && SteersFocus(control));
         if (!Board->Withheld.Has(control)) Board->Announce(control, down);
     }

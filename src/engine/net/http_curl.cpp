@@ -29,7 +29,7 @@ class Transfer {
 public:
     Transfer(const HttpRequest& request, AbortFlag aborted)
         : Aborted(std::move(aborted)), FinishBeforeExit(request.FinishBeforeExit) {
-        for (const auto& [name, value] : request.Headers) AddHeader(name + ": " + value);
+        for (const auto& [name, value] : request.Headers) AddHeader(fmt::format("{}: {}", name, value));
         AddHeader("Expect:");
         Set(CURLOPT_HTTPHEADER, Headers);
         Set(CURLOPT_URL, request.Url.c_str());

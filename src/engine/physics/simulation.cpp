@@ -42,6 +42,22 @@ void Tell(const Proxy& side, Callback callback, const Contact& contact) {
     if (body && body != object) body->Notify(call);
 }
 
+void TellStay(const Proxy& side, bool isTrigger, const Contact& contact) {
+    const Ref<Object> object = side.Source->TheObject();
+    const Ref<Object> body = side.Body ? side.Body->Body.TheObject() : nullptr;
+    object->NotifyStay(isTrigger, contact);
+    if (body && body != object) body->NotifyStay(isTrigger, contact);
+}
+
+void TellBothOfStay(const Touch& touch) {
+    if (!touch.IsIntact()) return;
+    const Gap& gap = touch.Places.Items[0];
+    TellStay(*touch.A, touch.IsTrigger(),
+             {touch.SourceA, touch.SourceB, gap.Point, gap.Normal, touch.RelativeVelocity});
+    TellStay(*touch.B, touch.IsTrigger(),
+             {touch.SourceB, touch.SourceA, gap.Point, -gap.Normal, -touch.RelativeVelocity});
+}
+
 void TellBoth(const Touch& touch, Callback onTrigger, Callback onContact) {
     if (!touch.IsIntact()) return;
     const Callback callback = touch.IsTrigger() ? onTrigger : onContact;
@@ -165,7 +181,7 @@ void Simulation::Announce() {
         if (touch.IsNew) {
             TellBoth(touch, &Component::OnTriggerEnter, &Component::OnContactEnter);
         } else {
-            TellBoth(touch, &Component::OnTriggerStay, &Component::OnContactStay);
+            TellBothOfStay(touch);
         }
     }
 }

@@ -27,11 +27,11 @@ void FinishLoad(const std::string& key, const std::string& stored) {
 
 void CredentialStore::UseKeyring(std::string profile) { Known->System = std::make_unique<Keyring>(std::move(profile)); }
 
-Operation<std::string> CredentialStore::Load(std::string key) {
+Operation<std::string> CredentialStore::Load(const std::string& key) {
     Operation<std::string>& load = Known->Loading[key];
     if (load.IsValid()) return load;
     load = Operation<std::string>::Begin();
-    const auto answer = [key, mailbox = Mailbox::OfThisRun()](std::string stored) {
+    const auto answer = [key, mailbox = Mailbox::OfThisRun()](const std::string& stored) {
         mailbox->Post([key, stored] { FinishLoad(key, stored); });
     };
     if (Known->System && !Known->Changed.contains(key)) {

@@ -14,7 +14,7 @@ public:
     static void UseKeyring(std::string profile);
 
     /// Succeeds on a later frame; with an empty text when nothing is stored.
-    static Operation<std::string> Load(std::string key);
+    static Operation<std::string> Load(const std::string& key);
     static void Save(std::string key, std::string secret);
     static void Delete(std::string key);
 };

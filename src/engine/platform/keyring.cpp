@@ -77,7 +77,7 @@ Keyring::Keyring(std::string profile) : Requests(std::make_shared<Queue>()) {
 Keyring::~Keyring() { Requests->Close() ? Worker.join() : Worker.detach(); }
 
 void Keyring::Look(std::string key, std::function<void(std::string)> answer) {
-    Requests->Push([key, answer](const char* profile, GError** error) {
+    Requests->Push([key = std::move(key), answer = std::move(answer)](const char* profile, GError** error) {
         gchar* secret =
             secret_password_lookup_sync(Schema(), nullptr, error, "profile", profile, "key", key.c_str(), nullptr);
         answer(secret ? secret : "");
@@ -86,14 +86,14 @@ void Keyring::Look(std::string key, std::function<void(std::string)> answer) {
 }
 
 void Keyring::Store(std::string key, std::string secret) {
-    Requests->Push([key, secret](const char* profile, GError** error) {
+    Requests->Push([key = std::move(key), secret = std::move(secret)](const char* profile, GError** error) {
         secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, ("Vorunhale " + key).c_str(), secret.c_str(),
                                    nullptr, error, "profile", profile, "key", key.c_str(), nullptr);
     });
 }
 
 void Keyring::Erase(std::string key) {
-    Requests->Push([key](const char* profile, GError** error) {
+    Requests->Push([key = std::move(key)](const char* profile, GError** error) {
         secret_password_clear_sync(Schema(), nullptr, error, "profile", profile, "key", key.c_str(), nullptr);
     });
 }

@@ -15,7 +15,7 @@ void PreferenceFile::Write(const std::filesystem::path& file, const std::string&
 }
 
 std::string PreferenceFile::SetAside(const std::filesystem::path& file) {
-    const std::string aside = file.string() + ".corrupt";
+    std::string aside = file.string() + ".corrupt";
     std::error_code ignored;
     std::filesystem::rename(file, aside, ignored);
     return aside;

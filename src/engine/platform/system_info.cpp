@@ -1,21 +1,18 @@
 #include "engine/platform/system_info.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <sys/utsname.h>
 
 #include <ctime>
 #include <fstream>
-#include <random>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
+#include "engine/platform/system_info_common.h"
 
 namespace vh {
 namespace {
-
-constexpr std::size_t DeviceIdLength = 32;
 
 /// The rest of the first line that starts with `key`, without the colon, equals sign or quotes around it.
 std::string ReadValue(const std::filesystem::path& file, std::string_view key, std::string_view fallback = {}) {
@@ -31,37 +28,10 @@ std::string ReadValue(const std::filesystem::path& file, std::string_view key, s
 
 std::string KeptDeviceId(const std::filesystem::path& file) {
     std::string id = ReadValue(file, "");
-    if (id.size() == DeviceIdLength) return id;
-    std::random_device random;
-    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+    if (id.size() == system_info::DeviceIdLength) return id;
+    id = system_info::NewDeviceId();
     Guard("device identifier", [&] { WriteFileAtomically(file, id + "\n"); });
     return id;
-}
-
-std::string LanguageName() {
-    constexpr std::pair<std::string_view, std::string_view> Names[] = {
-        {"en", "English"}, {"de", "German"},     {"es", "Spanish"},  {"fr", "French"},  {"it", "Italian"},
-        {"nl", "Dutch"},   {"pt", "Portuguese"}, {"pl", "Polish"},   {"ru", "Russian"}, {"sv", "Swedish"},
-        {"tr", "Turkish"}, {"zh", "Chinese"},    {"ja", "Japanese"}, {"ko", "Korean"},  {"ar", "Arabic"}};
-    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), &SDL_free);
-    for (const auto& [code, name] : Names) {
-        if (locale && locale->language && code == locale->language) return std::string(name);
-    }
-    return "Unknown";
-}
-
-void DetectGraphics(SystemFacts& facts) {
-    if (!SDL_GL_GetCurrentContext()) return;
-    const auto ask = [](GLenum name, std::string& fact) {
-        if (const GLubyte* text = glGetString(name)) fact = reinterpret_cast<const char*>(text);
-    };
-    ask(GL_VENDOR, facts.GraphicsVendor);
-    ask(GL_RENDERER, facts.GraphicsName);
-    ask(GL_VERSION, facts.GraphicsVersion);
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.MaxTextureSize);
-    if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(0, &mode) == 0) {
-        facts.ScreenResolution = fmt::format("{} x {} @ {}Hz", mode.w, mode.h, mode.refresh_rate);
-    }
 }
 
 }  // namespace
@@ -79,10 +49,13 @@ SystemFacts SystemInfo::Detect(const std::filesystem::path& dataFolder) {
         const std::string distribution = ReadValue("/etc/os-release", "PRETTY_NAME");
         facts.OperatingSystem = Trim(fmt::format("{} {} {}", system.sysname, system.release, distribution));
     }
-    facts.Language = LanguageName();
+    facts.Language = system_info::LanguageName();
     const std::time_t now = std::time(nullptr);
     if (std::tm local{}; localtime_r(&now, &local)) facts.UtcOffsetMinutes = static_cast<int>(local.tm_gmtoff / 60);
-    DetectGraphics(facts);
+    system_info::DetectGraphics(facts);
+    if (SDL_DisplayMode mode; SDL_GL_GetCurrentContext() && SDL_GetCurrentDisplayMode(0, &mode) == 0) {
+        facts.ScreenResolution = fmt::format("{} x {} @ {}Hz", mode.w, mode.h, mode.refresh_rate);
+    }
     return facts;
 }
 

@@ -1,11 +1,8 @@
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <emscripten.h>
 
-#include <random>
-
 #include "engine/base/log.h"
-#include "engine/platform/system_info.h"
+#include "engine/platform/system_info_common.h"
 
 // What the page knows of its device. The portal's page says so in its settings: `window.vorunhalePage.portal`.
 // clang-format off
@@ -46,8 +43,6 @@ EM_JS(void, vh_keep_device_id, (const char* id), {
 namespace vh {
 namespace {
 
-constexpr std::size_t DeviceIdLength = 32;
-
 std::string Fact(const char* name) {
     char* const text = vh_page_fact(name);
     std::string fact(text);
@@ -65,34 +60,10 @@ int FactNumber(const char* name) {
 
 std::string KeptDeviceId() {
     std::string id = Fact("device");
-    if (id.size() == DeviceIdLength) return id;
-    std::random_device random;
-    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+    if (id.size() == system_info::DeviceIdLength) return id;
+    id = system_info::NewDeviceId();
     vh_keep_device_id(id.c_str());
     return id;
-}
-
-std::string LanguageName() {
-    constexpr std::pair<std::string_view, std::string_view> Names[] = {
-        {"en", "English"}, {"de", "German"},     {"es", "Spanish"},  {"fr", "French"},  {"it", "Italian"},
-        {"nl", "Dutch"},   {"pt", "Portuguese"}, {"pl", "Polish"},   {"ru", "Russian"}, {"sv", "Swedish"},
-        {"tr", "Turkish"}, {"zh", "Chinese"},    {"ja", "Japanese"}, {"ko", "Korean"},  {"ar", "Arabic"}};
-    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), &SDL_free);
-    for (const auto& [code, name] : Names) {
-        if (locale && locale->language && code == locale->language) return std::string(name);
-    }
-    return "Unknown";
-}
-
-void DetectGraphics(SystemFacts& facts) {
-    if (!SDL_GL_GetCurrentContext()) return;
-    const auto ask = [](GLenum name, std::string& fact) {
-        if (const GLubyte* text = glGetString(name)) fact = reinterpret_cast<const char*>(text);
-    };
-    ask(GL_VENDOR, facts.GraphicsVendor);
-    ask(GL_RENDERER, facts.GraphicsName);
-    ask(GL_VERSION, facts.GraphicsVersion);
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.MaxTextureSize);
 }
 
 }  // namespace
@@ -111,10 +82,10 @@ SystemFacts SystemInfo::Detect(const std::filesystem::path&) {
     facts.MemoryMegabytes = FactNumber("memory");
     facts.Platform = "WebGL";
     facts.OperatingSystem = Fact("agent");
-    facts.Language = LanguageName();
+    facts.Language = system_info::LanguageName();
     facts.UtcOffsetMinutes = FactNumber("offset");
     facts.ScreenResolution = Fact("screen");
-    DetectGraphics(facts);
+    system_info::DetectGraphics(facts);
     return facts;
 }
 

@@ -56,8 +56,9 @@ SDL_Cursor* CreateCursor(const Image& picture, Vec2 hotSpot) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     for (int y = 0; y < height; ++y) {
-        SDL_memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
-                   &picture.Pixels()[(height - 1 - y) * width], width * sizeof(Pixel));
+        const auto row = static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width);
+        SDL_memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                   &picture.Pixels()[row], static_cast<std::size_t>(width) * sizeof(Pixel));
     }
     SDL_Cursor* cursor = SDL_CreateColorCursor(surface, static_cast<int>(hotSpot.x), static_cast<int>(hotSpot.y));
     SDL_FreeSurface(surface);

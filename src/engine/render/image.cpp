@@ -23,6 +23,7 @@ namespace {
 
 constexpr int Channels = 4;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): the share is positive here, where adding a half rounds as lround does
 std::uint8_t ToByte(float share) { return share > 0 ? static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f) : 0; }
 
 void AppendBytes(void* list, void* data, int size) {

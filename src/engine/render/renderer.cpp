@@ -9,6 +9,7 @@ VH_DESCRIBE(Renderer, Component, Tint, Hue, Additive, Lit, Order, CastShadows, R
 
 void Renderer::OnEnable() { RenderWorld::Get().Add(*this); }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the renderers that can show one keep the picture
 void Renderer::ShowPicture(Asset<Texture>) { throw GameError("A {} cannot show a picture.", Type().Name); }
 
 bool IsOnScreen(const Node& node) {

@@ -67,7 +67,7 @@ public:
 
     void Sphere() {
         const Vec2 span = IsTiled() ? Vec2(1, Half) * Pi * Length(Vec3(m_ToWorld[0])) / m_Skin.TileSize : Vec2(1);
-        std::array<Vertex, 2 * (RoundSegments + 1)> band;
+        std::array<Vertex, 2 * std::size_t{RoundSegments + 1}> band;
         for (int row = 0; row < SphereBands; ++row) {
             for (int i = 0; i < static_cast<int>(band.size()); ++i) {
                 const Vec2 share = Vec2(i / 2, row + i % 2) / Vec2(RoundSegments, SphereBands);
@@ -104,7 +104,7 @@ private:
                 std::clamp(Length(Vec3(m_ToWorld * Vec4(edge, 0))) / CellSize, 1.0f, 1.0f * MostCells));
         };
         const int columns = cells(across), rows = cells(back);
-        std::array<Vertex, 2 * (MostCells + 1)> strip;
+        std::array<Vertex, 2 * std::size_t{MostCells + 1}> strip;
         const int length = 2 * (columns + 1);
         for (int row = 0; row < rows; ++row) {
             for (int i = 0; i < length; ++i) {

@@ -32,7 +32,7 @@ Asset<Sprite> Sprite::Load(const AssetEntry& entry) {
     }
     if (read.Density <= 0) entry.Xml->Fail("the Density must be above 0");
 
-    const Asset<Sprite> sprite = Create(read.Texture, read.Pivot, entry.Address);
+    Asset<Sprite> sprite = Create(read.Texture, read.Pivot, entry.Address);
     sprite->m_Uv = {min / sheet, (min + size) / sheet};
     sprite->m_PixelSize = size / read.Density;
     sprite->m_Border = {read.Border.x, read.Border.y, read.Border.z, read.Border.w};

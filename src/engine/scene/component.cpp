@@ -34,6 +34,10 @@ void Component::RefreshLive() {
     Guard(this, [&] { live ? OnEnable() : OnDisable(); });
 }
 
+// The defaults tell the object that this component does not listen, since touches that last are many in a crowd.
+void Component::OnTriggerStay(const Contact&) { HearsTriggerStay = false; }
+void Component::OnContactStay(const Contact&) { HearsContactStay = false; }
+
 void Component::OnStep() {
     WantsStep = false;
     World::OfThisRun().ListsAreStale = true;

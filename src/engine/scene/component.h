@@ -38,10 +38,10 @@ public:
     virtual void OnFieldsChanged() {}
 
     virtual void OnTriggerEnter(const Contact&) {}
-    virtual void OnTriggerStay(const Contact&) {}
+    virtual void OnTriggerStay(const Contact&);
     virtual void OnTriggerExit(const Contact&) {}
     virtual void OnContactEnter(const Contact&) {}
-    virtual void OnContactStay(const Contact&) {}
+    virtual void OnContactStay(const Contact&);
     virtual void OnContactExit(const Contact&) {}
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
@@ -76,6 +76,7 @@ private:
     const ComponentType* m_Type = nullptr;
     bool Running = false, Enabled = true, Created = false, Live = false, Started = false, Ending = false;
     bool WantsStep = true, WantsFrame = true, WantsLateFrame = true;
+    bool HearsTriggerStay = true, HearsContactStay = true;
 };
 
 /// The component classes that content may name. Each folder lists its own in its `components.cpp`.

@@ -106,7 +106,7 @@ Ref<Object> Node::FindDeepChild(std::string_view name) const {
 std::vector<Ref<Object>> Node::DetachAllChildren() {
     std::vector<Object*> tree;
     Host->CollectTree(tree);
-    const std::vector<Ref<Object>> descendants(tree.begin() + 1, tree.end());
+    std::vector<Ref<Object>> descendants(tree.begin() + 1, tree.end());
     for (const Ref<Object>& descendant : descendants) descendant->SetParent(nullptr);
     return descendants;
 }

@@ -110,6 +110,26 @@ void Object::RefreshActive() {
     }
 }
 
+void Object::NotifyStay(bool isTrigger, const Contact& contact) {
+    bool& anyHears = isTrigger ? AnyHearsTriggerStay : AnyHearsContactStay;
+    if (!anyHears) return;
+    bool hears = false;
+    const std::size_t count = Components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *Components[i];
+        const bool& own = isTrigger ? component.HearsTriggerStay : component.HearsContactStay;
+        if (!own) continue;
+        try {
+            isTrigger ? component.OnTriggerStay(contact) : component.OnContactStay(contact);
+        } catch (...) {
+            Log::CurrentException(m_Name);
+        }
+        hears = hears || own;
+    }
+    // Those added meanwhile have not been asked yet.
+    anyHears = hears || Components.size() != count;
+}
+
 void Object::MarkMoved() {
     // The children of an object that is marked are marked too.
     if (std::exchange(Moved, true)) return;

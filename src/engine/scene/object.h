@@ -6,6 +6,8 @@
 
 namespace vh {
 
+struct Contact;
+
 /// Where a new object goes. Position and rotation are local to the parent; left out, they are the template's.
 struct Placement {
     Placement() = default;
@@ -63,6 +65,8 @@ public:
             }
         }
     }
+    /// Calls `OnTriggerStay` or `OnContactStay` as `Notify` would, but only on components that may listen for it.
+    void NotifyStay(bool isTrigger, const Contact& contact);
     /// Changes whenever its own or a parent's transform, its parent or its layer has changed since the last call.
     std::uint32_t TransformVersion() const;
     /// From now on its components get `OnMoved`.
@@ -105,6 +109,7 @@ private:
     std::optional<Vec3> AnglesAsSet = Vec3(0);
     mutable Mat4 CachedMatrix{1};
     bool MovesAreWatched = false;
+    bool AnyHearsTriggerStay = true, AnyHearsContactStay = true;
     mutable bool Moved = true;
     mutable std::uint32_t Version = 0;
 };

@@ -14,9 +14,9 @@ Operation<Ref<Scene>> Scenes::Load(std::string address) { return Request(std::mo
 Operation<Ref<Scene>> Scenes::Add(std::string address) { return Request(std::move(address), false); }
 
 Operation<Ref<Scene>> Scenes::Request(std::string address, bool alone) {
-    const auto operation = Operation<Ref<Scene>>::Begin();
-    Assets::Load<SceneTemplate>(address)
-        .Then(TheRun(), [=] { operation.Succeed(Open(address, alone)); })
+    auto operation = Operation<Ref<Scene>>::Begin();
+    const Operation<Asset<SceneTemplate>> loading = Assets::Load<SceneTemplate>(address);
+    loading.Then(TheRun(), [=, address = std::move(address)] { operation.Succeed(Open(address, alone)); })
         .Otherwise(TheRun(), [=](const std::string& error) { operation.Fail(error); });
     return operation;
 }
@@ -39,7 +39,7 @@ Ref<Scene> Scenes::Open(const std::string& address, bool alone) {
 }
 
 Operation<> Scenes::Unload(Ref<Scene> scene) {
-    const auto operation = Operation<>::Begin();
+    auto operation = Operation<>::Begin();
     Mailbox::OfThisRun()->Post([=] {
         if (!scene) return operation.Succeed();
         World& world = World::OfThisRun();

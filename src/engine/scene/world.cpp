@@ -29,6 +29,7 @@ Component& World::NewComponent(Object& object, const ComponentType& type) {
     component.Host = &object;
     component.Serial = ++LastSerial;
     component.m_Type = &type;
+    object.AnyHearsTriggerStay = object.AnyHearsContactStay = true;
     for (auto* list : {&ByType[&type], &StepList, &FrameList, &LateList}) list->push_back(&component);
     return component;
 }

@@ -54,13 +54,13 @@ FT_Face GlyphAtlas::Open(int face) {
 }
 
 std::shared_ptr<FT_GlyphRec_> GlyphAtlas::Rasterize(const GlyphKey& key) {
-    const FT_Face face = Open(key.Face);
+    FT_Face face = Open(key.Face);
     FT_Matrix slant{One, key.Italic ? ItalicSlant : 0, 0, One};
-    FT_Vector shift{key.Shift * PerStep, 0};
+    FT_Vector shift{static_cast<FT_Pos>(key.Shift) * PerStep, 0};
     FT_Set_Transform(face, &slant, &shift);
     FT_Glyph glyph = nullptr;
     // Light hinting sharpens the tops and feet of letters and leaves their widths as they were measured.
-    if (FT_Set_Char_Size(face, 0, key.Size * PerStep, 0, 0) != 0 ||
+    if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(key.Size) * PerStep, 0, 0) != 0 ||
         FT_Load_Glyph(face, key.Id, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
         FT_Get_Glyph(face->glyph, &glyph) != 0) {
         return nullptr;
@@ -82,7 +82,7 @@ GlyphPicture GlyphAtlas::Paint(const GlyphKey& key) {
     const PixelRect place = Reserve(width + 2 * Rim, height + 2 * Rim);
     Image& page = Page->Edit();
     for (int row = 0; row < height; ++row) {
-        const unsigned char* coverage = drawn.bitmap.buffer + row * drawn.bitmap.pitch;
+        const unsigned char* coverage = drawn.bitmap.buffer + static_cast<std::ptrdiff_t>(row) * drawn.bitmap.pitch;
         for (int x = 0; x < width; ++x) {
             page.Set(place.X + Rim + x, place.Y + Rim + height - 1 - row, {255, 255, 255, coverage[x]});
         }

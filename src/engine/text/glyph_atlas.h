@@ -25,6 +25,7 @@ struct GlyphKey {
     int Shift = 0;
     bool Italic = false;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): a defaulted comparison, which the check takes for a null pointer
     auto operator<=>(const GlyphKey&) const = default;
 };
 

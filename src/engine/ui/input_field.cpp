@@ -155,19 +155,19 @@ void InputField::ScrollToCursor() {
     }
 }
 
-void InputField::Paint(UiPainter& outer) {
+void InputField::Paint(UiPainter& painter) {
     ScrollToCursor();
     const Rect box = TextBox();
     const Vec2 corner = box.Min + Scroll;
-    UiPainter painter = outer;
-    painter.ClipTo({box.Min - CursorWidth, box.Max + CursorWidth});
+    UiPainter clipped = painter;
+    clipped.ClipTo({box.Min - CursorWidth, box.Max + CursorWidth});
 
-    if (IsEditing()) PaintSelection(painter, corner);
-    painter.Draw(Layout, corner, m_Text.empty() ? m_TextTint.WithAlpha(PlaceholderAlpha) : m_TextTint);
+    if (IsEditing()) PaintSelection(clipped, corner);
+    clipped.Draw(Layout, corner, m_Text.empty() ? m_TextTint.WithAlpha(PlaceholderAlpha) : m_TextTint);
     if (IsEditing() && std::fmod(Time::Now() - BlinkStart, BlinkPeriod) < BlinkPeriod / 2) {
         const Caret caret = Layout.CaretAt(Editor.Cursor());
         const Vec2 foot = corner + caret.Position - Vec2(CursorWidth / 2, 0);
-        painter.Fill(Rect::FromSize(foot, {CursorWidth, caret.Height}), m_TextTint);
+        clipped.Fill(Rect::FromSize(foot, {CursorWidth, caret.Height}), m_TextTint);
     }
 }
 

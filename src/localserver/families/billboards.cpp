@@ -70,12 +70,12 @@ void RentBoard(Player& player, const Message& message) {
 
 /// The vending stand's notice on the first board of the village: a coin on a green field under a striped awning.
 Bytes StandNotice() {
-    Image picture(BoardWidth, BoardHeight, Pixel::From(Color(0.36f, 0.6f, 0.33f, 1)));
-    const Pixel awning[] = {Pixel::From(Color(0.9f, 0.3f, 0.3f, 1)), Pixel::From(Color(0.97f, 0.93f, 0.82f, 1))};
+    Image picture(BoardWidth, BoardHeight, Pixel::From(Color{0.36f, 0.6f, 0.33f, 1}));
+    const Pixel awning[] = {Pixel::From(Color{0.9f, 0.3f, 0.3f, 1}), Pixel::From(Color{0.97f, 0.93f, 0.82f, 1})};
     for (int stripe = 0; stripe * 20 < BoardWidth; ++stripe) {
         picture.Fill({stripe * 20, BoardHeight - 34, 20, 34}, awning[stripe % 2]);
     }
-    const Pixel gold = Pixel::From(Color(1, 0.8f, 0.27f, 1)), rim = Pixel::From(Color(0.55f, 0.36f, 0.12f, 1));
+    const Pixel gold = Pixel::From(Color{1, 0.8f, 0.27f, 1}), rim = Pixel::From(Color{0.55f, 0.36f, 0.12f, 1});
     for (int y = -34; y <= 34; ++y) {
         for (int x = -34; x <= 34; ++x) {
             const int distance = x * x + y * y;

@@ -27,7 +27,7 @@ constexpr StartingKit Kits[] = {
 };
 
 Character CreateClassless(Store& rows, const std::string& name) {
-    const auto sheet = rows.Get<Character>(name);
+    auto sheet = rows.Get<Character>(name);
     sheet.Level.Set(1);
     sheet.Health.Set(Saturate<std::int32_t>(sheet.BaseTotalHealth()));
     sheet.Items.Clear();
@@ -89,7 +89,7 @@ void ArmIfOwed(Player& player) {
 
 Character CreateCharacter(Store& rows, const std::string& name, WeaponStat::ClassType classType, const Bytes& looks) {
     const StartingKit& kit = Kits[static_cast<int>(classType)];
-    const Character sheet = CreateClassless(rows, name);
+    Character sheet = CreateClassless(rows, name);
     (sheet.*kit.Ability).Set(ClassAbility);
     sheet.Weapon.Set(kit.Weapon);
     sheet.Items.Set(kit.Weapon, 1);

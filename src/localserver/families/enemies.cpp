@@ -229,7 +229,7 @@ void MaybeFreeze(Room& room, const std::string& name, std::uint8_t iceStage) {
 /// A player hit an enemy: [0] its name, three numbers of the knock-back, [4] whether with the main hand.
 void HitEnemy(Player& player, const Message& message) {
     Room& room = player.CurrentRoom();
-    const std::string name = message.GetString(0);
+    const std::string& name = message.GetString(0);
     Foe* foe = room.State<Foes>().Find(name);
     if (!foe) return;  // killed a moment before, on this or another client
     const bool primary = message.GetBoolean(4);
@@ -263,7 +263,7 @@ void HitEnemy(Player& player, const Message& message) {
 /// hand.
 void ChainToEnemy(Player& player, const Message& message) {
     Room& room = player.CurrentRoom();
-    const std::string name = message.GetString(0);
+    const std::string& name = message.GetString(0);
     const Foe* foe = room.State<Foes>().Find(name);
     if (!foe) return;
     const Roll roll = RollHit(player, message.GetBoolean(1));
@@ -274,7 +274,7 @@ void ChainToEnemy(Player& player, const Message& message) {
 /// A skill's poisonous blast caught an enemy: [0] its name, [1] the skill.
 void PoisonEnemyBySkill(Player& player, const Message& message) {
     Room& room = player.CurrentRoom();
-    const std::string name = message.GetString(0);
+    const std::string& name = message.GetString(0);
     const Foe* foe = room.State<Foes>().Find(name);
     if (!foe) return;
     const std::uint32_t level = player.Skills().Level(message.GetString(1));

@@ -34,7 +34,7 @@ struct GuildChats {
 std::string GuildOf(const Player& player) { return player.Sheet().Guild(); }
 
 Guild OwnGuild(Player& player) {
-    const auto guild = player.TheWorld.Rows.Get<Guild>(GuildOf(player));
+    auto guild = player.TheWorld.Rows.Get<Guild>(GuildOf(player));
     Require(!GuildOf(player).empty() && guild.Exists() && guild.Members.Has(player.Name), "the player is in no guild");
     return guild;
 }

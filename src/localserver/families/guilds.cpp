@@ -234,7 +234,7 @@ const std::vector<SampleGuild>& SampleGuilds() {
          5,
          1,
          true,
-         {Color(0.17f, 0.23f, 0.42f, 1), Color(0.95f, 0.78f, 0.3f, 1), Color(0.17f, 0.23f, 0.42f, 1)},
+         {Color{0.17f, 0.23f, 0.42f, 1}, Color{0.95f, 0.78f, 0.3f, 1}, Color{0.17f, 0.23f, 0.42f, 1}},
          {{"Brannock",
            C::Warrior,
            P::Leader,
@@ -275,7 +275,7 @@ const std::vector<SampleGuild>& SampleGuilds() {
          1,
          0,
          false,
-         {Color(0.85f, 0.85f, 0.8f, 1), Color(0.3f, 0.22f, 0.16f, 1), Color(0.85f, 0.85f, 0.8f, 1)},
+         {Color{0.85f, 0.85f, 0.8f, 1}, Color{0.3f, 0.22f, 0.16f, 1}, Color{0.85f, 0.85f, 0.8f, 1}},
          {{"Odile",
            C::Gunman,
            P::Leader,
@@ -303,7 +303,7 @@ const std::vector<SampleGuild>& SampleGuilds() {
          12,
          0,
          false,
-         {Color(0.3f, 0.45f, 0.2f, 1), Color(0.45f, 0.45f, 0.48f, 1), Color(0.3f, 0.45f, 0.2f, 1)},
+         {Color{0.3f, 0.45f, 0.2f, 1}, Color{0.45f, 0.45f, 0.48f, 1}, Color{0.3f, 0.45f, 0.2f, 1}},
          {{"Hodge",
            C::Warrior,
            P::Leader,
@@ -342,8 +342,8 @@ Bytes StripedFlag(const std::array<Color, 3>& stripes) {
     constexpr int Width = 135, Height = 90;
     Image picture(Width, Height, Pixel::From(stripes[0]));
     picture.Fill({0, Height / 3, Width, Height / 3}, Pixel::From(stripes[1]));
-    picture.Fill({0, Height / 3, Width, 3}, Pixel::From(Color(0.12f, 0.08f, 0.06f, 1)));
-    picture.Fill({0, 2 * Height / 3 - 3, Width, 3}, Pixel::From(Color(0.12f, 0.08f, 0.06f, 1)));
+    picture.Fill({0, Height / 3, Width, 3}, Pixel::From(Color{0.12f, 0.08f, 0.06f, 1}));
+    picture.Fill({0, 2 * Height / 3 - 3, Width, 3}, Pixel::From(Color{0.12f, 0.08f, 0.06f, 1}));
     const std::vector<std::uint8_t> png = picture.EncodePng();
     return Bytes(png.begin(), png.end());
 }

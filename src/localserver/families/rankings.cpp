@@ -43,6 +43,7 @@ std::vector<std::string> GuildRanking(Store& rows) {
         [&](const std::string& name, const Guild& guild) { guilds.emplace_back(name, guild.TotalLevels()); });
     std::stable_sort(guilds.begin(), guilds.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     std::vector<std::string> ranking;
+    ranking.reserve(guilds.size());
     for (auto& [name, levels] : guilds) ranking.push_back(std::move(name));
     return ranking;
 }

@@ -99,7 +99,7 @@ std::uint32_t Absorb(Player& victim, std::uint32_t amount) {
 
 /// The wizard's client tells who stands in the field: [0] that player.
 void EnterField(Player& wizard, const Message& message) {
-    const std::string name = message.GetString(0);
+    const std::string& name = message.GetString(0);
     Field& field = wizard.State<Field>();
     if (!field.On || name == wizard.Name || !wizard.CurrentRoom().FindPlayer(name)) return;
     if (std::find(field.Covered.begin(), field.Covered.end(), name) == field.Covered.end())
@@ -112,7 +112,7 @@ void ExitField(Player& wizard, const Message& message) {
 
 /// The sender stands in the healing rain of [0]'s cloud.
 void RainHeal(Player& player, const Message& message) {
-    const std::string caster = message.GetString(0);
+    const std::string& caster = message.GetString(0);
     const Player* wizard = player.CurrentRoom().FindPlayer(caster);
     Require(wizard != nullptr, "no such player is here");
     const SkillSet skills = wizard->Skills();
@@ -131,7 +131,7 @@ void AddWizardry(World& world) {
     world.On("enterFF", EnterField);
     world.On("exitFF", ExitField);
     world.On("rainHeal", RainHeal);
-    world.State<VitalsHooks>().Shields.push_back(Absorb);
+    world.State<VitalsHooks>().Shields.emplace_back(Absorb);
     // Those whom the field covered stay behind in the old room.
     world.Online.Leaving.Add([](Player& player) { player.State<Field>().Covered.clear(); });
 }

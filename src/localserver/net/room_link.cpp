@@ -10,9 +10,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::size_t WindowBytes = 16 * 1024;
+constexpr std::size_t WindowBytes = std::size_t{16} * 1024;
 /// No heartbeat fits inside a frame, so the pieces of one larger than the window are kept apart by time.
-constexpr std::size_t PieceBytes = 4 * 1024;
+constexpr std::size_t PieceBytes = std::size_t{4} * 1024;
 constexpr auto PiecePause = 20ms;
 constexpr std::size_t MostUnfinishedBytes = 1 << 20;
 constexpr std::size_t MostQueuedBytes = 8 << 20;

@@ -33,7 +33,7 @@ Account Account::Create(Store& rows, const std::string& name, const std::string&
     Require(!rows.Has(NamesTable, ToLower(name)), "Username is taken.");
 
     ReserveName(rows, name);
-    const Account account = rows.Get<Account>(name);
+    Account account = rows.Get<Account>(name);
     account.SetPassword(password, hashCost);
     return account;
 }

@@ -11,7 +11,7 @@ constexpr const char* KeyName = "uniqueKey";
 constexpr std::size_t MostKeys = 100;
 
 std::string ShortTableName(const std::string& wireName) {
-    const std::string name = wireName.starts_with(TablePrefix) ? wireName.substr(TablePrefix.size()) : "";
+    std::string name = wireName.starts_with(TablePrefix) ? wireName.substr(TablePrefix.size()) : "";
     if (name.empty() || name.starts_with(Store::PrivatePrefix)) {
         throw ServiceError("ResourceNotFoundException", "There is no such table.");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/base/error.h"
@@ -12,9 +13,12 @@ public:
     using GameError::GameError;
 };
 
+[[noreturn]] inline void Refuse(std::string_view otherwise) { throw Refusal(std::string(otherwise)); }
+
+/// Refuses unless `condition` holds; what follows may rely on it.
 template <class Condition>
 void Require(const Condition& condition, std::string_view otherwise) {
-    if (!condition) throw Refusal(std::string(otherwise));
+    if (!condition) Refuse(otherwise);
 }
 
 }  // namespace vh::server

@@ -267,7 +267,7 @@ void PlayerAnimatorController::OnFrame() {
 
 // The operations of the clips.
 
-void PlayerAnimatorController::PlaySound(SoundClipReference clip) {
+void PlayerAnimatorController::PlaySound(const SoundClipReference& clip) {
     if (TheAudioSource && clip) TheAudioSource->PlayOnce(Assets::Get<Sound>(clip.Address));
 }
 
@@ -285,7 +285,7 @@ void PlayerAnimatorController::WeaponLungeForward() {
     RB->AddImpulse(back ? Vec3(-3 * scaleX, 0, 1) : Vec3(3 * scaleX, 0, -1));
 }
 
-Ref<Object> PlayerAnimatorController::CreateEffectAtWeapon(AssetReference<Template> effect) {
+Ref<Object> PlayerAnimatorController::CreateEffectAtWeapon(const AssetReference<Template>& effect) {
     if (!effect) return nullptr;
     if (PStats->PrimaryWeaponClassType() == ClassType::WhipMaster) {
         if (WhipTarget) Instantiate(effect.Address, Placement(WhipTarget->Position()));
@@ -302,7 +302,7 @@ Ref<Object> PlayerAnimatorController::CreateEffectAtWeapon(AssetReference<Templa
     return made;
 }
 
-void PlayerAnimatorController::CreateEffectAtPlayerBase(AssetReference<Template> effect) {
+void PlayerAnimatorController::CreateEffectAtPlayerBase(const AssetReference<Template>& effect) {
     if (!effect) return;
     AlignEffectWithPlayerBase(*Instantiate(effect.Address));
 }

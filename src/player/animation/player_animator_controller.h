@@ -35,13 +35,13 @@ public:
     void Describe(Members& members) override;
 
     // Operations of the clips.
-    void PlaySound(SoundClipReference clip);
+    void PlaySound(const SoundClipReference& clip);
     /// The step of the ground that the player stands on, if it has one.
     void PlayFootStepSound();
     void WeaponLungeForward();
     /// Creates a copy of the effect at the tip of the weapon, upright and unmirrored; none for a whip.
-    Ref<Object> CreateEffectAtWeapon(AssetReference<Template> effect);
-    void CreateEffectAtPlayerBase(AssetReference<Template> effect);
+    Ref<Object> CreateEffectAtWeapon(const AssetReference<Template>& effect);
+    void CreateEffectAtPlayerBase(const AssetReference<Template>& effect);
     void ShakeScreen();
     void StartRoll();
 

@@ -73,7 +73,7 @@ void RealInputPresser::OnAttack(const InputAction& action) {
     if (!IsTextSelected()) DispatchAttackChanged(action.IsPressed());
 }
 
-bool RealInputPresser::IsTextSelected() const { return Ui::Focused().As<InputField>() ? true : false; }
+bool RealInputPresser::IsTextSelected() const { return static_cast<bool>(Ui::Focused().As<InputField>()); }
 
 Vec2 RealInputPresser::MovementValue() const {
     if (!HasActions() || IsTextSelected()) return Vec2(0);

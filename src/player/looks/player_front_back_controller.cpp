@@ -113,7 +113,7 @@ void PlayerFrontBackController::SwapSprites(FacingDirection value) {
     const std::string hatName = hatShown ? PlainSpriteName(Hat.Pointer()) : std::string();
     const std::string torsoName = PlainSpriteName(Torso.Pointer());
     const std::vector<std::string> headWords = Split(PlainSpriteName(HeadTop.Pointer()), ' ');
-    const std::string headType = headWords.back();
+    const std::string& headType = headWords.back();
     const std::string hairName = PlainSpriteName(Hair.Pointer());
     const std::string hairStyle =
         hairName.empty() ? "bald" : WithoutEnding(WithoutEnding(hairName, " hair back"), " hair");

@@ -19,6 +19,7 @@ void PlayerStatsEquips::OnDamaged(std::int32_t, std::uint32_t healthBefore) {
 
 void PlayerStatsEquips::LoseEquipped(const std::string& item, void (PlayerStatsEquips::*setter)(const std::string&)) {
     if (item == AllStats::NONE) return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `item` may be the field that the setter clears
     const std::string lost = item;
     (this->*setter)(AllStats::NONE);
     RemoveItem(lost, 1);

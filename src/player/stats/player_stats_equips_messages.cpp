@@ -256,11 +256,12 @@ bool PlayerStatsEquips::OnAbilityMessage(const Message& m) {
     };
     switch (static_cast<SkillType>(m.GetByte(1))) {
         case SkillType::Health:
-            if (m_Health > 0) SetServerHealth(std::int64_t{StoredHealth.value_or(m_Health)} + change * HealthPerPoint);
+            if (m_Health > 0)
+                SetServerHealth(std::int64_t{StoredHealth.value_or(m_Health)} + std::int64_t{change} * HealthPerPoint);
             add(BaseTotalHealth, HealthPerPoint);
             break;
         case SkillType::MagicPoints:
-            SetMP(Saturate<std::int32_t>(std::int64_t{m_MP} + change * MPPerPoint));
+            SetMP(Saturate<std::int32_t>(std::int64_t{m_MP} + std::int64_t{change} * MPPerPoint));
             add(TotalMP, MPPerPoint);
             break;
         case SkillType::Expertise: add(Expertise, 1); break;

@@ -121,7 +121,7 @@ void BankMenu::UpdateMenu() {
         const Ref<UIItemBox> box = slot ? slot->Get<UIItemBox>() : nullptr;
         if (!box) continue;
         const auto index = static_cast<std::size_t>(number - 1);
-        if (index < types.size()) {
+        if (items && index < types.size()) {
             box->UpdateDisplay(*player, types[index], items->GetInteger<std::uint32_t>(types[index], 0));
         } else {
             box->UpdateDisplay(*player, "", 0);

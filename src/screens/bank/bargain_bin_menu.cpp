@@ -55,7 +55,7 @@ void BargainBinMenu::OnDestroy() {
 }
 
 void BargainBinMenu::Init(Ref<BargainBin> bin) {
-    m_Bin = std::move(bin);
+    m_Bin = bin;
     if (!m_Bin) return;
     const std::string& item = m_Bin->Item;
     if (item == AllStats::NONE) {

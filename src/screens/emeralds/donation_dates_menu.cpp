@@ -94,6 +94,7 @@ void DonationDatesMenu::OnStart() {
     const Ref<NetworkService> service = NetworkService::PrimaryService();
     if (!service || !service->TheClient()) return;
     std::vector<std::string> keys;
+    keys.reserve(DaysAhead);
     for (int day = 0; day < DaysAhead; ++day) keys.push_back(DayKey(Time::Utc() + std::chrono::days(day)));
     Load_operation = service->TheClient()->Database.Load("DonationDates", keys, {this, &DonationDatesMenu::ShowRows},
                                                          {this, [](const BackendException&) {}});

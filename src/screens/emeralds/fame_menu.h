@@ -18,8 +18,8 @@ public:
     static std::uint32_t LastCalculatedFame() { return *m_LastCalculatedFame; }
 
     bool OnServerMessage(const Message& message);
-    /// The template with the numbers of a "fameGot" in place of its placeholders.
-    static std::string FillIn(std::string original, const Message& fameGot);
+    /// The template `text` with the numbers of a "fameGot" in place of its placeholders.
+    static std::string FillIn(std::string text, const Message& fameGot);
 
     Ref<Label> Info_txt, Warning_txt;
     std::string OriginalText;

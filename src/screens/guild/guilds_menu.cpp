@@ -75,9 +75,9 @@ double Total(const DatabaseObject& guild, std::string_view attribute) {
 }  // namespace
 
 VH_DESCRIBE(GuildsMenu, Component, GuildRow_template, PlayerPreview_template, GuildMemberMenu_asset, ScrollListArea,
-            PlayersPreviewArea, GuildName_txt, Info_txt, Alert_txt, Leave_btn, Join_btn, YesConfirm_btn, NoConfirm_btn,
-            Members_btn, PendingMembers_btn, Sort_dropDown, GuildFlag_, JoinGuild, LeaveGuild, YesDisbandGuild,
-            NoDisbandGuild, ViewMembers, ViewPendingMembers)
+            PlayersPreviewArea, CrowdGround, GuildName_txt, Info_txt, Alert_txt, Leave_btn, Join_btn, YesConfirm_btn,
+            NoConfirm_btn, Members_btn, PendingMembers_btn, Sort_dropDown, GuildFlag_, JoinGuild, LeaveGuild,
+            YesDisbandGuild, NoDisbandGuild, ViewMembers, ViewPendingMembers)
 
 std::size_t GuildsMenu::MemberCount(const DatabaseObject& guild) { return NamesIn(guild, "m").size(); }
 
@@ -189,6 +189,7 @@ void GuildsMenu::SelectGuild(GuildRow guild) {
     if (PlayersPreviewArea) PlayersPreviewArea->DestroyChildren();
     Shown = std::move(guild);
     ShowConfirmation(false);
+    if (CrowdGround) CrowdGround->SetActive(static_cast<bool>(Shown));
     if (!Shown) {
         if (GuildName_txt) GuildName_txt->SetText("");
         CardText.clear();

@@ -58,6 +58,8 @@ public:
     Asset<Template> GuildRow_template, PlayerPreview_template;
     TemplateReference<GuildMemberMenu> GuildMemberMenu_asset;
     Ref<Object> ScrollListArea, PlayersPreviewArea;
+    /// The green that the crowd stands on, shown only with a guild.
+    Ref<Object> CrowdGround;
     Ref<Label> GuildName_txt, Info_txt, Alert_txt;
     Ref<Button> Leave_btn, Join_btn, YesConfirm_btn, NoConfirm_btn, Members_btn, PendingMembers_btn;
     Ref<DropDown> Sort_dropDown;

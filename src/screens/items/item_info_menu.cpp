@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/asset_loader_extensions.h"
 #include "core/helpers/unit_conversions.h"
 #include "core/items/defensive_stat.h"
 #include "core/items/other_items.h"
@@ -40,7 +41,7 @@ constexpr float ArcherReachPixels = 900, GunmanReachPixels = 1000;
 /// A percentage as the statistics show it: up to seven significant digits, no trailing zeros.
 std::string Percent(float share) { return fmt::format("{:.7g}", share * 100); }
 
-std::string Bold(std::string text, bool bold) { return bold ? "<b>" + text + "</b>" : text; }
+std::string Bold(const std::string& text, bool bold) { return bold ? "<b>" + text + "</b>" : text; }
 
 /// Rounds a second's shots of the gun up to a minute's.
 std::uint32_t ShotsPerMinute(const WeaponStat* gun) {
@@ -412,6 +413,25 @@ bool ItemInfoMenu::ShowsOffHandButton() const {
     const bool isGun = weapon->ShootRate > 0;
     const bool gunman = player->PrimaryWeaponClassType() == ClassType::Gunman;
     return isGun == gunman || primary->Defense > 0;
+}
+
+void ShowItemDetails(Component& opener, const AssetReference<Template>& asset, Ref<ItemInfoMenu>& details,
+                     bool& loading, const std::string& item, ItemInfoMenu::MenuModeType mode,
+                     std::function<void(const Ref<Object>&)> opened) {
+    if (details) {
+        details->SetItemToDisplay(item);
+        return;
+    }
+    if (loading) return;
+    loading = true;
+    // The callback belongs to the opener, so the opener's fields outlive it.
+    InstantiateAsync(&opener, asset, Placement(opener.TheObject()),
+                     [&details, &loading, item, mode, opened = std::move(opened)](const Ref<Object>& made) {
+                         details = made->Require<ItemInfoMenu>();
+                         details->Init(item, mode);
+                         if (opened) opened(made);
+                         loading = false;
+                     });
 }
 
 }  // namespace vh

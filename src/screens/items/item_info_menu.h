@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/audio/sound.h"
@@ -14,6 +15,7 @@ class UIItem;
 class UiImage;
 class WeaponStat;
 class DefensiveStat;
+class Template;
 
 /// The details of one item type: its picture and name, its statistics with arrows that compare it with what the local
 /// player wears, its description, and the buttons that the window it was opened from allows.
@@ -105,5 +107,12 @@ private:
     std::string m_ItemToDisplay;
     bool InitCalled = false;
 };
+
+/// Shows `item` in the details window of a list, first making the window from `asset` under `opener` if it has none.
+/// `details` and `loading` are the opener's: clicks while the window loads change nothing. `opened` runs on a window
+/// just made, after its Init.
+void ShowItemDetails(Component& opener, const AssetReference<Template>& asset, Ref<ItemInfoMenu>& details,
+                     bool& loading, const std::string& item, ItemInfoMenu::MenuModeType mode,
+                     std::function<void(const Ref<Object>&)> opened = {});
 
 }  // namespace vh

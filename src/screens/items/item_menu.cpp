@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/asset_loader_extensions.h"
 #include "core/items/item_stat.h"
 #include "core/stats/all_stats.h"
 #include "engine/scene/fields.h"
@@ -126,18 +125,7 @@ void ItemMenu::OnPointerClick(const PointerEvent& event) {
 }
 
 void ItemMenu::ShowItemInfo(const std::string& item) {
-    if (TheItemInfoMenu) {
-        TheItemInfoMenu->SetItemToDisplay(item);
-        return;
-    }
-    if (LoadingItemInfoMenu) return;
-    LoadingItemInfoMenu = true;
-    const InfoMode mode = InfoModeFor(m_Mode);
-    InstantiateAsync(this, ItemInfoMenu_asset, Placement(TheObject()), [this, item, mode](const Ref<Object>& made) {
-        TheItemInfoMenu = made->Require<ItemInfoMenu>();
-        TheItemInfoMenu->Init(item, mode);
-        LoadingItemInfoMenu = false;
-    });
+    ShowItemDetails(*this, ItemInfoMenu_asset, TheItemInfoMenu, LoadingItemInfoMenu, item, InfoModeFor(m_Mode));
 }
 
 }  // namespace vh

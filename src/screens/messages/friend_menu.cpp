@@ -231,9 +231,8 @@ void FriendMenu::AddClicked(const std::string& text) {
         FriendInput_txt->Focus();
         return;
     }
-    const std::string name = text;
     try {
-        Player->GetMaxFriends([this, name](std::uint8_t maxFriends) { AddNamed(name, maxFriends); });
+        Player->GetMaxFriends([this, name = text](std::uint8_t maxFriends) { AddNamed(name, maxFriends); });
     } catch (const GameError& error) {
         Alert(error.what());
     }

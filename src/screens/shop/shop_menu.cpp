@@ -1,6 +1,5 @@
 #include "screens/shop/shop_menu.h"
 
-#include "core/asset_loader_extensions.h"
 #include "core/init_convention.h"
 #include "core/items/item_stat.h"
 #include "core/numbers_extensions.h"
@@ -109,18 +108,8 @@ void ShopMenu::ClickedItem(Ref<ShopItemPanel> target) {
     DeselectAll();
     if (!target) return;
     Tint(target, Colors::Yellow);
-    const std::string item = target->Item();
-    if (TheItemInfoMenu) {
-        TheItemInfoMenu->SetItemToDisplay(item);
-        return;
-    }
-    if (ItemInfoMenuLoading) return;
-    ItemInfoMenuLoading = true;
-    InstantiateAsync(this, ItemInfoMenu_asset, Placement(TheObject()), [this, item](const Ref<Object>& made) {
-        TheItemInfoMenu = made->Require<ItemInfoMenu>();
-        TheItemInfoMenu->Init(item, ItemInfoMenu::MenuModeType::BUY);
-        ItemInfoMenuLoading = false;
-    });
+    ShowItemDetails(*this, ItemInfoMenu_asset, TheItemInfoMenu, ItemInfoMenuLoading, target->Item(),
+                    ItemInfoMenu::MenuModeType::BUY);
 }
 
 }  // namespace vh

@@ -143,7 +143,7 @@ std::string UpgradeItemMenu::PanelText(const std::string& itemType, UpgradeType 
 }
 
 void UpgradeItemMenu::Init(Ref<PlayerStatsEquips> player, UpgradeType upgradeType) {
-    PStats = std::move(player);
+    PStats = player;
     if (PStats) PStats->ChangedEventDispatcher.Add(this, &UpgradeItemMenu::UpdateMenu);
     UpgradeDisplay = upgradeType;
     if (const Ref<GameMenu> window = Get<GameMenu>(); window && window->Title_txt) {

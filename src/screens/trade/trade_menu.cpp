@@ -461,20 +461,12 @@ void TradeMenu::OnPointerClick(const PointerEvent& event) {
 }
 
 void TradeMenu::ShowItemInfo(const std::string& item) {
-    if (TheItemInfoMenu) {
-        TheItemInfoMenu->SetItemToDisplay(item);
-        return;
-    }
-    if (ItemInfoMenuLoading) return;
-    ItemInfoMenuLoading = true;
-    InstantiateAsync(this, ItemInfoMenu_asset, Placement(TheObject()), [this, item](const Ref<Object>& made) {
-        TheItemInfoMenu = made->Require<ItemInfoMenu>();
-        TheItemInfoMenu->Init(item, ItemInfoMenu::MenuModeType::DISPLAY);
-        const Ref<UiRect> rect = made->Require<UiRect>();
-        rect->SetAnchor({1, 1});
-        rect->SetAnchoredPosition(ItemInfoPosition);
-        ItemInfoMenuLoading = false;
-    });
+    ShowItemDetails(*this, ItemInfoMenu_asset, TheItemInfoMenu, ItemInfoMenuLoading, item,
+                    ItemInfoMenu::MenuModeType::DISPLAY, [](const Ref<Object>& made) {
+                        const Ref<UiRect> rect = made->Require<UiRect>();
+                        rect->SetAnchor({1, 1});
+                        rect->SetAnchoredPosition(ItemInfoPosition);
+                    });
 }
 
 }  // namespace vh

@@ -147,21 +147,14 @@ void VendorBuyMenu::RebuildPanels() {
     }
 }
 
-void VendorBuyMenu::ClickedItemPanel(Ref<VendorItemPanel> clicked) {
-    if (!clicked) return;
-    for (const Ref<VendorItemPanel>& panel : Panels()) {
-        if (const Ref<UiImage> image = panel->Get<UiImage>()) image->Tint = Colors::White;
+void VendorBuyMenu::ClickedItemPanel(Ref<VendorItemPanel> panel) {
+    if (!panel) return;
+    for (const Ref<VendorItemPanel>& each : Panels()) {
+        if (const Ref<UiImage> image = each->Get<UiImage>()) image->Tint = Colors::White;
     }
-    if (const Ref<UiImage> image = clicked->Get<UiImage>()) image->Tint = Colors::Yellow;
-    const std::string item = clicked->Item();
-    if (TheItemInfoMenu) return TheItemInfoMenu->SetItemToDisplay(item);
-    if (ItemInfoMenuLoading) return;
-    ItemInfoMenuLoading = true;
-    InstantiateAsync(this, ItemInfoMenu_asset, Placement(TheObject()), [this, item](Ref<ItemInfoMenu> details) {
-        TheItemInfoMenu = details;
-        details->Init(item, ItemInfoMenu::MenuModeType::VENDOR_BUY);
-        ItemInfoMenuLoading = false;
-    });
+    if (const Ref<UiImage> image = panel->Get<UiImage>()) image->Tint = Colors::Yellow;
+    ShowItemDetails(*this, ItemInfoMenu_asset, TheItemInfoMenu, ItemInfoMenuLoading, panel->Item(),
+                    ItemInfoMenu::MenuModeType::VENDOR_BUY);
 }
 
 void VendorBuyMenu::OnVendorChanged(bool wasAdded, const DatabaseObject& row) {

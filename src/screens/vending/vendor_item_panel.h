@@ -46,6 +46,6 @@ private:
 };
 
 /// The info text of a listing, from the panel's template.
-std::string VendorPanelText(std::string original, const DatabaseObject& row, bool showRetailPrice);
+std::string VendorPanelText(std::string text, const DatabaseObject& row, bool showRetailPrice);
 
 }  // namespace vh

@@ -56,7 +56,6 @@ private:
     Routine WaitForAssets();
     void PlayerMade(const Ref<Object>& player);
     void StartServerQueries();
-    void CheckServerTime(UtcTime serverTime);
     void CheckVersion(const std::string& serverVersion);
 
     bool ValidateFields();

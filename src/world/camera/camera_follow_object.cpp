@@ -15,7 +15,9 @@ void CameraFollowObject::SetTarget(Ref<Object> target) {
 
 float CameraFollowObject::DeadZoneRadius(int screenWidth, int screenHeight) {
     const auto shorterSide = Wrap<std::int16_t>(std::min(screenWidth, screenHeight));
-    return static_cast<float>(shorterSide / 100) / 3;
+    // Whole hundreds of pixels only.
+    const int hundreds = shorterSide / 100;
+    return static_cast<float>(hundreds) / 3;
 }
 
 void CameraFollowObject::Follow() {

@@ -85,7 +85,7 @@ Ref<NPCChatBox> NPCChatBox::Open(const Asset<Template>& box, Ref<PlayerStatsEqui
     const Ref<MainUI> mainUI = MainUI::TheMainUI();
     if (!mainUI || !box) return nullptr;
     const Ref<NPCChatBox> opened = Instantiate(box, Placement(mainUI->TheObject()))->Require<NPCChatBox>();
-    opened->Init(std::move(player), headerName);
+    opened->Init(player, headerName);
     opened->SetDialogueID(dialogueId);
     return opened;
 }
@@ -100,7 +100,7 @@ void NPCChatBox::Init(Ref<PlayerStatsEquips> pStats, std::string_view headerName
     StripCloneSuffix();
     if (!DialogueText) throw GameError("The dialogue box has no dialogue tree.");
     DialogueXML = DialogueText;
-    PStats = std::move(pStats);
+    PStats = pStats;
     SetHeaderName(headerName);
     TalkCalls.Init(PStats);
     if (!PStats) return;

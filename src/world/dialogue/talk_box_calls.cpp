@@ -147,7 +147,7 @@ VH_DESCRIBE_STRUCT(TalkBoxCalls, ShopMenu_asset, ItemMenu_asset, BankMenu_asset,
 
 void TalkBoxCalls::Init(Ref<PlayerStatsEquips> pStats) {
     if (std::exchange(InitCalled, true)) throw AlreadyInitializedException();
-    PStats = std::move(pStats);
+    PStats = pStats;
 }
 
 bool TalkBoxCalls::HasAction(std::string_view name) { return FindAction(name) != nullptr; }

@@ -17,7 +17,9 @@ VH_DESCRIBE(ItemFireUpgrades, Component, Smoke, Fire_light)
 void ItemFireUpgrades::UpdateEffect(std::uint8_t fireStage) {
     if (const auto flames = Get<ParticleSystem>()) flames->Rate = FLAMES_PER_STAGE * fireStage;
     if (Smoke) Smoke->Rate = SMOKE_PER_STAGE * fireStage;
-    if (Fire_light) Fire_light->Intensity = static_cast<float>(fireStage / 2 + BASE_LIGHT_INTENSITY);
+    // A whole step of light for every two stages.
+    const int brighter = fireStage / 2;
+    if (Fire_light) Fire_light->Intensity = static_cast<float>(brighter + BASE_LIGHT_INTENSITY);
 }
 
 }  // namespace vh

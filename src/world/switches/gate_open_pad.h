@@ -23,7 +23,6 @@ public:
 
     /// Shows the count and plays the step's sound.
     void ObjectSteppedOnOrOff(bool steppedOn);
-    std::size_t NumObjectsOnPad() const { return ObjectsOnPad.size(); }
 
     Asset<Sound> SteppedOn_sound, SteppedOff_sound;
     Ref<BoxCollider> Gate;

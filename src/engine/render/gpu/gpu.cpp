@@ -41,6 +41,7 @@ struct Framebuffer {
     int Width = 0, Height = 0;
 };
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into the bound buffer as a pointer
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
