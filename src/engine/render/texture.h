@@ -42,6 +42,8 @@ public:
     /// Whether `Picture` would return at once. If not, the picture begins to decode on a worker thread, and a later
     /// call tells when it is done.
     bool IsReady() const;
+    /// Whether its pixels come from a file of the content, rather than being made or painted in this run.
+    bool IsFromFile() const { return !m_Encoded.empty(); }
     /// For painting; the next drawn frame shows the change. Call it anew for each change.
     Image& Edit();
     /// Lets go of the decoded pixels of a picture that its file's bytes can give again, once the GPU has its own copy.

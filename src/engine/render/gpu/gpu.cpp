@@ -14,6 +14,10 @@ namespace {
 
 RunLocal<std::optional<Gpu>> TheGpu;
 
+/// Sending a page of an atlas takes tens of milliseconds in software, so the world's late pictures come one a frame,
+/// and the interface in front of them keeps moving.
+constexpr int LateUploadsPerFrame = 1;
+
 /// A picture off the screen with its depth and stencil.
 struct Framebuffer {
     void Bind(int width, int height) {
@@ -114,6 +118,7 @@ struct Gpu::State {
     Framebuffer Capture, World;
     int Width = 0, Height = 0;
     int DrawCalls = 0;
+    int LateUploads = 0;
 };
 
 Gpu& Gpu::Acquire() {
@@ -187,7 +192,10 @@ void Gpu::Draw(DrawList& list, Layering layering, const Mat4& viewProjection, co
         const DrawList::Run& run = list.Runs[i];
         const std::size_t end = i + 1 < list.Runs.size() ? list.Runs[i + 1].FirstIndex : list.Indices.size();
         const Texture& picture = run.Picture ? *run.Picture : *m_State->White;
-        if (m_LatePictures && !m_State->Textures.IsCurrent(picture) && !picture.IsReady()) continue;
+        if (m_LatePictures && picture.IsFromFile() && !m_State->Textures.IsCurrent(picture)) {
+            if (m_State->LateUploads == LateUploadsPerFrame || !picture.IsReady()) continue;
+            ++m_State->LateUploads;
+        }
         glUseProgram(run.HasEffects ? m_State->Effects.Id : m_State->Plain.Id);
         m_State->Textures.Bind(picture);
         Apply(run.Clip);
@@ -233,6 +241,7 @@ Image Gpu::Read() const {
 }
 
 int Gpu::EndPicture() {
+    m_State->LateUploads = 0;
     m_State->Textures.ForgetDestroyed();
     return std::exchange(m_State->DrawCalls, 0);
 }
