@@ -19,7 +19,7 @@ void SoundTrigger::OnTriggerEnter(const Contact& contact) {
 
 VH_DESCRIBE(OneShotPlayer, Component, PlaySound, HalfChancePlaySound, PlayExistingSound, StopSound)
 
-void OneShotPlayer::PlaySound(Asset<Sound> clip) { Require<AudioSource>()->PlayOnce(clip); }
+void OneShotPlayer::PlaySound(const Asset<Sound>& clip) { Require<AudioSource>()->PlayOnce(clip); }
 
 void OneShotPlayer::HalfChancePlaySound(Asset<Sound> clip) {
     if (Random::Value() < 0.5f) PlaySound(std::move(clip));
