@@ -23,7 +23,7 @@ private:
 class OneShotPlayer final : public Component {
 public:
     void PlaySound(const Asset<Sound>& clip);
-    void HalfChancePlaySound(Asset<Sound> clip);
+    void HalfChancePlaySound(const Asset<Sound>& clip);
     void PlayExistingSound();
     void StopSound();
 
