@@ -124,8 +124,9 @@ Connection& NetworkService::RequireConnection() const {
     return *TheConnection;
 }
 
-void NetworkService::ChangeEmail(const std::string& newEmail, Callback<> success, Callback<std::string> error) {
-    RequireConnection().ChangeEmail(newEmail, std::move(success), std::move(error));
+void NetworkService::ChangeEmail(const std::string& newEmail, const Callback<>& success,
+                                 const Callback<std::string>& error) {
+    RequireConnection().ChangeEmail(newEmail, success, error);
 }
 
 void NetworkService::Send(const Message& message) {

@@ -41,7 +41,7 @@ public:
     void ChangeToArea(std::uint32_t area, Callback<> changeComplete, const TextMap& joinParams = {});
     /// Leaves the room but keeps the player, the interface and the scene.
     void GracefullyDisconnect();
-    void ChangeEmail(const std::string& newEmail, Callback<> success, Callback<std::string> error);
+    void ChangeEmail(const std::string& newEmail, const Callback<>& success, const Callback<std::string>& error);
 
     /// With no room connection the message is dropped, and an error logged.
     void Send(const Message& message);
