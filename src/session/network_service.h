@@ -32,7 +32,7 @@ public:
     /// The number of the area joined last, in decimal.
     const std::string& RoomID() const { return m_RoomID; }
 
-    void ConnectToBackend(Callback<Ref<Client>> onComplete, Callback<std::string> onError,
+    void ConnectToBackend(Callback<Ref<Client>> onComplete, const Callback<std::string>& onError,
                           const std::string& registerEmail = {}, bool registerAccount = false);
     /// Joins over a new connection. Adds "version", "x", "y" and "z" to the join data, and throws if they are there.
     void ConnectToArea(std::uint32_t area, Callback<> roomJoinComplete, Callback<BackendException> serverError,
