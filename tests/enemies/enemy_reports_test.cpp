@@ -29,6 +29,25 @@ TEST_F(EnemyReports, EachKindReportsWithItsOwnWireTypes) {
     EXPECT_EQ(Sent[3], Message("dmgP", "roach1", true, PlayerVelocity, "Enemy"));
 }
 
+TEST_F(EnemyReports, OnceTheRoomConnectionHasEndedWhatEnemiesDoToThePlayerIsToldToNobodyAndLogsNothing) {
+    const Ref<Object> roach = Enemy("Gal Roach", "roach1", {30, 0, 0});
+    const Ref<Object> logon = Enemy("Logon", "logon1");
+    const Ref<Object> horror = Enemy("Ooze Horror", "horror1", {60, 0, 0});
+    const Ref<Object> ooze = Enemy("Ooze", "ooze1", {40, 0, 0});
+    Local->Add<MasterClient>();
+    Network->GracefullyDisconnect();
+    EXPECT_TRUE(Room.SeesHangUp());
+
+    // A stomp finds the player among all players, a ram by what it touched, a feeding through the primary service.
+    roach->SetPosition(Local->Position() + Vec3(1, 0, 0));
+    roach->Get<GalRoach>()->Stomped();
+    static_cast<Component&>(*logon->Get<Logon>()).OnTriggerEnter(Touching(logon, Local));
+    Game.RunSeconds(1.1);
+    static_cast<Component&>(*ooze->Get<Ooze>()).OnContactStay(Touching(ooze, horror));
+    Game.RunFrames();
+    EXPECT_TRUE(Sent.empty()) << testing::PrintToString(Sent);
+}
+
 TEST_F(EnemyReports, ACrabNipsOnceForEachAttackAndNamesItsDamageKind) {
     const Ref<Object> crab = Enemy("Crab", "crab1");
     crab->Get<Crab>()->DmgType = 3;

@@ -127,6 +127,19 @@ TEST_F(PhysicsTest, AWalkerSlidesDownWallsButStandsOnSlopes) {
     EXPECT_GT(standing->Position().y, rest.y + 1);
 }
 
+TEST_F(PhysicsTest, ABodyRootedToItsSpotStandsOnTheGroundWithAnUnyieldingTwinInsideIt) {
+    Ground();
+    // As two worms in one hole: free to move only up and down, and one of them held where it is.
+    const std::string_view rooted =
+        R"(<RigidBody FrozenRotation="xyz" FrozenPosition="xz"/><CapsuleCollider Radius="0.4"/>)";
+    const auto free = Put("free", {0, 1, 0}, rooted);
+    Game.RunSeconds(0.5);
+    Put("held", {0, 1, 0}, rooted)->Get<RigidBody>()->IsKinematic = true;
+    for (int step = 0; step < 100; ++step, Game.RunSteps())
+        ASSERT_NEAR(free->Position().y, 1, 0.01f) << "step " << step;
+    EXPECT_EQ(Vec2(free->Position().x, free->Position().z), Vec2(0, 0));
+}
+
 TEST_F(PhysicsTest, CratesTumbleStackAndSlideOverSeams) {
     Block("near", {-5, -0.5f, 0}, {10, 1, 20});
     Block("far", {5, -0.5f, 0}, {10, 1, 20});

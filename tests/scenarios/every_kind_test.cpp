@@ -263,11 +263,6 @@ struct EveryKind : testing::TestWithParam<int> {
 };
 
 TEST_P(EveryKind, ComesAtAWarriorReportsInItsKindsShapeAndFallsLeavingNothingBehind) {
-#if __has_feature(address_sanitizer)
-    // Under the sanitizers the room's replies come later against the game's steps, and the ground spitter of the Old
-    // Works has outlived all her swings there. Until that is understood, this runs in the quick build only.
-    GTEST_SKIP() << "not steady under the sanitizers";
-#endif
     Enter(GetParam());
     for (const Kind& kind : Kinds) {
         if (kind.Area != GetParam()) continue;

@@ -64,9 +64,13 @@ inline void WorkThroughTheRuin(TestGame& game, TestServer& server, const Ref<Obj
     const auto walkTo = [&](Vec3 spot, float near = 0.35f, bool jump = false, double seconds = 8) {
         return Walk(game, hero, spot, near, jump, seconds);
     };
-    // Through the hollow's far gate.
-    (void)walkTo(At("gate to the ruin"), 0.3f);
-    ASSERT_TRUE(game.WaitUntil([&] { return InArea(6); }));
+    // Through the hollow's far gate. A creature of the hollow may knock her off her way, and then she sets out again.
+    bool through = false;
+    for (int attempt = 0; attempt < 3 && !through; ++attempt) {
+        if (const Ref<Object> gate = Object::Find("gate to the ruin")) (void)walkTo(gate->Position(), 0.3f, false, 12);
+        through = game.WaitUntil([&] { return InArea(6); });
+    }
+    ASSERT_TRUE(through);
     game.RunSeconds(1);
     EXPECT_LT(Distance(hero->Position(), At("gate to the hollow")), 3.5f);
     shoot("arrival");

@@ -43,7 +43,7 @@ void EnemyExplosion::OnTriggerEnter(const Contact& contact) {
     const float reach = DamageRadius > 0 ? Distance(centre, nearest) / DamageRadius : 1;
     Message report = EnemyReport::DamageHead(*Creator, KnocksDown, EnemyReport::VelocityOf(contact.Other));
     report.Add(std::max(DamageMultiplier - reach, LeastMultiplier));
-    service->Send(report);
+    EnemyReport::Send(*service, report);
 }
 
 void EnemyExplosion::OnBecameVisible() {

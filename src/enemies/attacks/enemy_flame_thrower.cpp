@@ -28,7 +28,7 @@ void EnemyFlameThrower::OnTriggerStay(const Contact& contact) {
     if (!service) return;
     Message report = EnemyReport::DamageHead(*Caster, false, EnemyReport::VelocityOf(contact.Other));
     report.Add(std::int32_t{1}, static_cast<std::uint8_t>(DamageStuff::DamageType::FIRE));
-    service->Send(report);
+    EnemyReport::Send(*service, report);
     TimeOfLastBurn = Time::SinceSceneLoad();
 }
 

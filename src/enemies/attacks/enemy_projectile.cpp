@@ -74,14 +74,14 @@ void EnemyProjectile::Report(const Contact& contact) {
     const Ref<NetworkService> service = EnemyReport::LocalPlayerService(contact.Other, true);
     if (!service) return;
     CanDamage = false;
-    if (DmgType == DamageType::POISON) return service->Send("pPois", EnemyCreatedFrom->EnemyType());
+    if (DmgType == DamageType::POISON) return EnemyReport::Send(*service, "pPois", EnemyCreatedFrom->EnemyType());
     Message report = EnemyReport::DamageHead(*EnemyCreatedFrom, KnocksDown, EnemyReport::VelocityOf(contact.Other));
     if (DmgMultiplier != 1 || DmgType != DamageType::PHYSICAL) report.Add(DmgMultiplier);
     if (DmgType != DamageType::PHYSICAL) {
         report.Add(static_cast<std::uint8_t>(DmgType));
         if (SecondDmgType != DamageType::PHYSICAL) report.Add(static_cast<std::uint8_t>(SecondDmgType));
     }
-    service->Send(report);
+    EnemyReport::Send(*service, report);
 }
 
 }  // namespace vh

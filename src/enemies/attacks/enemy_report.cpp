@@ -27,4 +27,8 @@ Message DamageHead(const Node& attacker, bool knocksDown, Vec3 velocity) {
     return Message("dmgP", attacker.Name(), knocksDown, velocity, attacker.Tag());
 }
 
+void Send(NetworkService& service, const Message& message) {
+    if (service.IsConnected()) service.Send(message);
+}
+
 }  // namespace vh::EnemyReport

@@ -22,6 +22,15 @@ Vec3 VelocityOf(const Ref<Collider>& touched);
 /// "dmgP" with the head every enemy report shares: who hit, whether it knocks down, the velocity and the hitter's tag.
 Message DamageHead(const Node& attacker, bool knocksDown, Vec3 velocity);
 
+/// Everything an enemy tells the room goes through here. Enemies go on fighting in the scene after the room connection
+/// has ended (a player who left the room keeps the scene), and what they report then has nobody to hear it: it is
+/// dropped quietly rather than logged as a failed send.
+void Send(NetworkService& service, const Message& message);
+template <MessageValue... Values>
+void Send(NetworkService& service, std::string_view type, const Values&... values) {
+    Send(service, Message(type, values...));
+}
+
 }  // namespace EnemyReport
 
 }  // namespace vh

@@ -4,6 +4,7 @@
 #include "core/shaker.h"
 #include "enemies/attacks/aiming_crosshairs.h"
 #include "enemies/attacks/enemy_projectile.h"
+#include "enemies/attacks/enemy_report.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
 #include "enemies/melee/melee_kinds.h"
@@ -106,7 +107,7 @@ void Colossal::Stomp(const Asset<Sound>& stompSound) {
     if (!local || !service) return;
     const float distance = Distance(local->Position(), Position() - Vec3(0, StompDepth, 0));
     if (distance >= STOMP_DISTANCE) return;
-    service->Send(Message("dmgP", Name(), true, 0, 0, 0, Tag(), (1 - distance / STOMP_DISTANCE) * 2));
+    EnemyReport::Send(*service, Message("dmgP", Name(), true, 0, 0, 0, Tag(), (1 - distance / STOMP_DISTANCE) * 2));
 }
 
 void Colossal::ShootFromHead(const Asset<Template>& projectile) {
@@ -151,8 +152,7 @@ void Colossal::OnContactEnter(const Contact& contact) {
     if (!other || !other->Has<DamageableObject>()) return;
     const Ref<NetworkService> service = NetworkService::PrimaryService();
     // The master client drains for everybody; the room tells all which battery went dark.
-    if (service && service->IsConnected() && service->Has<MasterClient>())
-        service->Send(Message("colBatt", other->Name()));
+    if (service && service->Has<MasterClient>()) EnemyReport::Send(*service, Message("colBatt", other->Name()));
 }
 
 }  // namespace vh

@@ -99,7 +99,8 @@ void Lumbercore::OnTriggerEnter(const Contact& contact) {
         Instantiate(HitPlayer_template, Placement(player->Position() - Vec3(0, 0, HitEffectTowardsViewer)));
     const Ref<NetworkService> service = EnemyReport::LocalPlayerService(contact.Other, true);
     if (!service) return;
-    service->Send(Message("dmgP", Name(), true, EnemyReport::VelocityOf(contact.Other).x, SlamUp, SlamBack, Tag()));
+    EnemyReport::Send(*service,
+                      Message("dmgP", Name(), true, EnemyReport::VelocityOf(contact.Other).x, SlamUp, SlamBack, Tag()));
 }
 
 }  // namespace vh

@@ -5,6 +5,7 @@
 #include "core/shaker.h"
 #include "core/stats/stat_constants.h"
 #include "enemies/attacks/enemy_projectile.h"
+#include "enemies/attacks/enemy_report.h"
 #include "enemies/enemy_info.h"
 #include "enemies/melee/melee_kinds.h"
 #include "engine/animation/animator.h"
@@ -101,8 +102,9 @@ Routine MultiplexCortex::ShockCheck(float seconds) {
         const Ref<NetworkService> service = NetworkService::PrimaryService();
         const Ref<RigidBody> body = local->Get<RigidBody>();
         if (service) {
-            service->Send(Message("dmgP", Name(), false, body ? body->Velocity() : Vec3(0), Tag(), ShockMultiplier,
-                                  static_cast<std::uint8_t>(DamageStuff::DamageType::ELECTRIC)));
+            EnemyReport::Send(*service,
+                              Message("dmgP", Name(), false, body ? body->Velocity() : Vec3(0), Tag(), ShockMultiplier,
+                                      static_cast<std::uint8_t>(DamageStuff::DamageType::ELECTRIC)));
         }
         co_return;
     }

@@ -43,7 +43,7 @@ bool IsOozeHorror(const Ref<Collider>& touched) {
 void PoisonAtTouch(const Contact& contact, std::string_view kind) {
     if (!contact.Other || !contact.Other->HasTag("Player")) return;
     if (const Ref<NetworkService> service = EnemyReport::LocalPlayerService(contact.Other, true)) {
-        service->Send("pPois", std::string(kind));
+        EnemyReport::Send(*service, "pPois", std::string(kind));
     }
 }
 
@@ -80,7 +80,7 @@ void Ooze::OnContactStay(const Contact& contact) {
     const Ref<NetworkService> service = NetworkService::PrimaryService();
     // The master client feeds for everybody; the room heals the horror and tells all.
     if (!service || !service->IsConnected() || !service->Has<MasterClient>()) return;
-    service->Send(Message("healBoss"));
+    EnemyReport::Send(*service, Message("healBoss"));
     TimeSinceLastBossHeal = 0;
 }
 

@@ -7,6 +7,7 @@
 #include "core/shaker.h"
 #include "enemies/attacks/enemy_explosion.h"
 #include "enemies/attacks/enemy_projectile.h"
+#include "enemies/attacks/enemy_report.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
 #include "enemies/melee/melee_kinds.h"
@@ -154,7 +155,8 @@ void Xantis::OnTriggerEnter(const Contact& contact) {
     const Ref<NetworkService> service = NetworkService::PrimaryService();
     if (!service) return;
     const Ref<RigidBody> body = contact.Other->TheObject()->Get<RigidBody>();
-    service->Send(Message("dmgP", Name(), false, body ? body->Velocity() : Vec3(0), Tag(), BladeMultiplier));
+    EnemyReport::Send(*service,
+                      Message("dmgP", Name(), false, body ? body->Velocity() : Vec3(0), Tag(), BladeMultiplier));
 }
 
 }  // namespace vh

@@ -68,7 +68,7 @@ void Petunia::OnTriggerEnter(const Contact& contact) {
     const float velocity = static_cast<float>(PlayerHitVelocity);
     Message report("dmgP", Name(), false, My_FacingRight ? velocity : -velocity, std::int32_t{0},
                    My_FacingForward ? -velocity : velocity, Tag());
-    service->Send(report);
+    EnemyReport::Send(*service, report);
     CanDamage = false;
 }
 

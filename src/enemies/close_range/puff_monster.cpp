@@ -28,7 +28,7 @@ void PuffMonster::TryCauseDamage() {
         const Ref<RigidBody> body = player->Get<RigidBody>();
         Message report = EnemyReport::DamageHead(*this, false, body ? body->Velocity() : Vec3(0));
         report.Add(std::int32_t{1}, static_cast<std::uint8_t>(DamageStuff::DamageType::ELECTRIC));
-        service->Send(report);
+        EnemyReport::Send(*service, report);
     }
 }
 

@@ -64,7 +64,7 @@ void Shagdaw::OnContactEnter(const Contact& contact) {
 void Shagdaw::DamagePlayer(const Ref<NetworkService>& player, const Ref<Collider>& touched) {
     Message report = EnemyReport::DamageHead(*this, AttackKnocksDown, EnemyReport::VelocityOf(touched));
     if (DmgType != 0) report.Add(std::int32_t{1}, static_cast<std::uint8_t>(DmgType));
-    player->Send(report);
+    EnemyReport::Send(*player, report);
     CanDamage = false;
 }
 

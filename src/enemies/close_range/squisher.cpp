@@ -74,7 +74,7 @@ void Squisher::OnContactEnter(const Contact& contact) {
     if (!CanDamage || !TheAnimator->IsInState("Attacking")) return;
     const Ref<NetworkService> service = EnemyReport::LocalPlayerService(contact.Other, true);
     if (!service) return;
-    service->Send(EnemyReport::DamageHead(*this, false, EnemyReport::VelocityOf(contact.Other)));
+    EnemyReport::Send(*service, EnemyReport::DamageHead(*this, false, EnemyReport::VelocityOf(contact.Other)));
     CanDamage = false;
 }
 

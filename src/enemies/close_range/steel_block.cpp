@@ -38,7 +38,7 @@ void SteelBlock::OnContactEnter(const Contact& contact) {
     const Vec3 bounce = Rebound * contact.RelativeVelocity;
     if (body) body->SetVelocity(bounce);
     if (const Ref<NetworkService> service = EnemyReport::LocalPlayerService(contact.Other, false)) {
-        service->Send(EnemyReport::DamageHead(*this, true, body ? body->Velocity() : bounce));
+        EnemyReport::Send(*service, EnemyReport::DamageHead(*this, true, body ? body->Velocity() : bounce));
     }
 }
 

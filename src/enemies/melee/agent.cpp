@@ -84,7 +84,7 @@ void Agent::OnTriggerEnter(const Contact& contact) {
     const Ref<NetworkService> service = EnemyReport::LocalPlayerService(contact.Other, true);
     if (!service) return;
     if (const Ref<RigidBody> body = contact.Other->Body()) body->AddImpulse({Scale().x > 0 ? Shove : -Shove, 0, 0});
-    service->Send(EnemyReport::DamageHead(*this, true, EnemyReport::VelocityOf(contact.Other)));
+    EnemyReport::Send(*service, EnemyReport::DamageHead(*this, true, EnemyReport::VelocityOf(contact.Other)));
 }
 
 }  // namespace vh

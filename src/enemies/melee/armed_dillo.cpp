@@ -55,7 +55,7 @@ void ArmedDillo::Strike(const Contact& contact) {
     const Ref<NetworkService> service = EnemyReport::LocalPlayerService(contact.Other, true);
     if (!service) return;
     CanDamage = false;
-    service->Send(EnemyReport::DamageHead(*this, false, EnemyReport::VelocityOf(contact.Other)));
+    EnemyReport::Send(*service, EnemyReport::DamageHead(*this, false, EnemyReport::VelocityOf(contact.Other)));
 }
 
 void ArmedDillo::FlingToward() {

@@ -84,7 +84,7 @@ void Claystone::OnTriggerEnter(const Contact& contact) {
     if (!contact.Other || !contact.Other->HasTag("Player")) return;
     if (const Ref<NetworkService> service = EnemyReport::LocalPlayerService(contact.Other, false)) {
         // The room hears three whole zeros from a claystone, not floats.
-        service->Send(Message("dmgP", Name(), true, 0, 0, 0, Tag()));
+        EnemyReport::Send(*service, Message("dmgP", Name(), true, 0, 0, 0, Tag()));
     }
     Stomp(1, true);
 }

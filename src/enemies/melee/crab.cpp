@@ -40,7 +40,7 @@ void Crab::Nip(const Contact& contact) {
     CanDamage = false;
     Message report = EnemyReport::DamageHead(*this, false, EnemyReport::VelocityOf(contact.Other));
     if (DmgType != 0) report.Add(std::int32_t{1}, static_cast<std::uint8_t>(DmgType));
-    service->Send(report);
+    EnemyReport::Send(*service, report);
 }
 
 }  // namespace vh

@@ -40,7 +40,7 @@ void DiamondbackHunter::OnTriggerStay(const Contact& contact) {
     if (Time::SinceSceneLoad() < TimeOfLastDamage + TENTACLE_DAMAGE_INTERVAL) return;
     Message report = EnemyReport::DamageHead(*this, false, VelocityOf(*local));
     report.Add(TentacleMultiplier);
-    service->Send(report);
+    EnemyReport::Send(*service, report);
     TimeOfLastDamage = Time::SinceSceneLoad();
 }
 
@@ -50,7 +50,7 @@ void DiamondbackHunter::CheckDamageNearbyForSpecial() {
     if (!local || !service || Distance(local->Position(), Position()) > SPECIAL_DAMAGE_DISTANCE) return;
     Message report = EnemyReport::DamageHead(*this, true, VelocityOf(*local));
     report.Add(SpecialMultiplier);
-    service->Send(report);
+    EnemyReport::Send(*service, report);
 }
 
 }  // namespace vh

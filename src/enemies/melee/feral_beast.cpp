@@ -54,7 +54,7 @@ void FeralBeast::OnContactEnter(const Contact& contact) {
     if (!service) return;
     Message report = EnemyReport::DamageHead(*this, false, EnemyReport::VelocityOf(contact.Other));
     report.Add(ChargeMultiplier);
-    service->Send(report);
+    EnemyReport::Send(*service, report);
 }
 
 }  // namespace vh

@@ -27,7 +27,7 @@ void GalRoach::Stomped() {
         if (!player || Distance(player->Position(), Position()) >= StompReach) continue;
         const Ref<RigidBody> body = player->Get<RigidBody>();
         if (const Ref<NetworkService> service = player->Get<NetworkService>()) {
-            service->Send(EnemyReport::DamageHead(*this, true, body ? body->Velocity() : Vec3(0)));
+            EnemyReport::Send(*service, EnemyReport::DamageHead(*this, true, body ? body->Velocity() : Vec3(0)));
         }
         if (body) body->AddExplosionForce(StompForce, Position(), StompReach);
     }

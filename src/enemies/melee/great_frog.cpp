@@ -28,8 +28,8 @@ void GreatFrog::OnContactEnter(const Contact& contact) {
     if (!TheAnimator->IsInState("Attacking")) return;
     const Ref<NetworkService> service = EnemyReport::LocalPlayerService(contact.Other, false);
     if (!service) return;
-    service->Send("pPois", "great frog");
-    service->Send(EnemyReport::DamageHead(*this, false, EnemyReport::VelocityOf(contact.Other)));
+    EnemyReport::Send(*service, "pPois", "great frog");
+    EnemyReport::Send(*service, EnemyReport::DamageHead(*this, false, EnemyReport::VelocityOf(contact.Other)));
 }
 
 }  // namespace vh

@@ -31,7 +31,7 @@ void Logon::OnTriggerEnter(const Contact& contact) {
     if (!service) return;
     const Vec3 theirs = EnemyReport::VelocityOf(contact.Other);
     const float sideways = Scale().x > 0 ? AttackVelocity : -AttackVelocity;
-    service->Send(EnemyReport::DamageHead(*this, AttackKnocksDown, {sideways, theirs.y, theirs.z}));
+    EnemyReport::Send(*service, EnemyReport::DamageHead(*this, AttackKnocksDown, {sideways, theirs.y, theirs.z}));
 }
 
 }  // namespace vh

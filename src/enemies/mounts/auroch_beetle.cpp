@@ -68,8 +68,8 @@ void AurochBeetle::OnContactEnter(const Contact& contact) {
         return;
     }
     const Vec3 theirs = EnemyReport::VelocityOf(contact.Other);
-    service->Send(
-        EnemyReport::DamageHead(*this, true, {Scale().x > 0 ? KnockSideways : -KnockSideways, theirs.y, theirs.z}));
+    EnemyReport::Send(*service, EnemyReport::DamageHead(
+                                    *this, true, {Scale().x > 0 ? KnockSideways : -KnockSideways, theirs.y, theirs.z}));
     PlayersHitDuringCharge.push_back(service);
 }
 

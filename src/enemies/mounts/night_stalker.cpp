@@ -34,7 +34,7 @@ void NightStalker::CheckEatFood() {
     if (!service || !service->IsConnected() || !service->Has<MasterClient>()) return;
     float distance = 0;
     const Ref<Object> food = LogonAIPresser::FindNearFood(Position(), EatingReach, distance);
-    if (food) service->Send(Message("eEatItem", Name(), food->Name()));
+    if (food) EnemyReport::Send(*service, Message("eEatItem", Name(), food->Name()));
 }
 
 void NightStalker::OnTriggerEnter(const Contact& contact) {
@@ -42,7 +42,7 @@ void NightStalker::OnTriggerEnter(const Contact& contact) {
     if (!service) return;
     const Vec3 theirs = EnemyReport::VelocityOf(contact.Other);
     const float sideways = Scale().x > 0 ? AttackVelocity : -AttackVelocity;
-    service->Send(EnemyReport::DamageHead(*this, true, {sideways, theirs.y, theirs.z}));
+    EnemyReport::Send(*service, EnemyReport::DamageHead(*this, true, {sideways, theirs.y, theirs.z}));
 }
 
 }  // namespace vh

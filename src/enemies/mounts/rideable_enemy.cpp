@@ -2,6 +2,7 @@
 
 #include "backend/message.h"
 #include "core/helpers/wall_ground_checker.h"
+#include "enemies/attacks/enemy_report.h"
 #include "engine/animation/animator.h"
 #include "engine/base/time.h"
 #include "engine/physics/collider.h"
@@ -73,9 +74,10 @@ void RideableEnemy::OnLocalInteract(bool pressed) {
     if (!m_PlayerRidingMe) {
         const Ref<Animator> animator = local->Get<Animator>();
         if (IsRidingEnemy(*local) || (animator && DrumKit::IsPlayingDrums(*animator))) return;
-        if (glm::distance(local->Position(), Position()) < RideDistance) service->Send(Message("rideEnemy", Name()));
+        if (glm::distance(local->Position(), Position()) < RideDistance)
+            EnemyReport::Send(*service, Message("rideEnemy", Name()));
     } else if (m_PlayerRidingMe == local && WallGroundChecker::IsOnGround(Get<Collider>())) {
-        service->Send(Message("unRideEnemy", Name()));
+        EnemyReport::Send(*service, Message("unRideEnemy", Name()));
     }
 }
 
@@ -141,7 +143,7 @@ Routine RideableEnemy::Riding() {
         const Ref<NetworkService> service = Primary();
         if (service && rider == service->Get<PlayerStatsEquips>() && sinceSync > SyncSeconds) {
             const Vec3 at = Position();
-            service->Send(Message("rideESync", Name(), at.x, at.y, at.z));
+            EnemyReport::Send(*service, Message("rideESync", Name(), at.x, at.y, at.z));
             sinceSync = 0;
         }
         sinceSync += Time::Delta();

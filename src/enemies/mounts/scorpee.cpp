@@ -38,10 +38,12 @@ void Scorpee::OnTriggerEnter(const Contact& contact) {
     const Ref<NetworkService> service = EnemyReport::LocalPlayerService(contact.Other, true);
     if (!service) return;
     const Vec3 theirs = EnemyReport::VelocityOf(contact.Other);
-    service->Send(
+    EnemyReport::Send(
+        *service,
         EnemyReport::DamageHead(*this, false, {Scale().x > 0 ? KnockSideways : -KnockSideways, theirs.y, theirs.z}));
     const bool stinging = Controls.TheAnimator && Controls.TheAnimator->State().Is("Tail Attacking");
-    if (const Ref<EnemyInfo> info = Get<EnemyInfo>(); stinging && info) service->Send("pPois", info->EnemyType());
+    if (const Ref<EnemyInfo> info = Get<EnemyInfo>(); stinging && info)
+        EnemyReport::Send(*service, "pPois", info->EnemyType());
 }
 
 }  // namespace vh

@@ -63,8 +63,8 @@ void SawGuardian::OnTriggerEnter(const Contact& contact) {
     const Ref<NetworkService> service = EnemyReport::LocalPlayerService(contact.Other, true);
     if (!service) return;
     const Vec3 theirs = EnemyReport::VelocityOf(contact.Other);
-    service->Send(
-        EnemyReport::DamageHead(*this, true, {Scale().x > 0 ? KnockSideways : -KnockSideways, theirs.y, theirs.z}));
+    EnemyReport::Send(*service, EnemyReport::DamageHead(
+                                    *this, true, {Scale().x > 0 ? KnockSideways : -KnockSideways, theirs.y, theirs.z}));
 }
 
 }  // namespace vh

@@ -1,6 +1,7 @@
 #include "enemies/ranged/titanium_droid.h"
 
 #include <algorithm>
+#include "enemies/attacks/enemy_report.h"
 
 #include "backend/message.h"
 #include "enemies/melee/melee_kinds.h"
@@ -105,8 +106,8 @@ void DroidLazer::OnStart() {
     const auto chained = static_cast<std::int64_t>(ChainOf(Creator).size());
     // A whole-number quotient: two droids hurt by 0, three or four by 1, five or six by 2.
     const std::int64_t multiplier = (chained - 1) / 2;
-    service->Send(Message("dmgP", Creator->Name(), false, body ? body->Velocity() : Vec3(0), "Enemy",
-                          static_cast<float>(multiplier)));
+    EnemyReport::Send(*service, Message("dmgP", Creator->Name(), false, body ? body->Velocity() : Vec3(0), "Enemy",
+                                        static_cast<float>(multiplier)));
 }
 
 }  // namespace vh

@@ -14,6 +14,8 @@ constexpr float SlowestBounce = 1;
 /// An edge that stands out less than this from the surface beside it is a seam.
 constexpr float SeamHeight = 0.005f;
 constexpr float SameDirection = 0.99999f;
+/// Less of a normal than this along the axes that a body may move in pushes it nowhere.
+constexpr float FreeShare = 0.01f;
 
 }  // namespace
 
@@ -61,6 +63,9 @@ bool Solver::Support::IsHiddenBy(const Support& other) const {
     const bool isNearer = Source->Places.Items[0].Distance < other.Source->Places.Items[0].Distance;
     if (alike > SameDirection || alike < -0.5f || (alike > 0.5f && isNearer)) return false;
     const float tolerance = SeamHeight + (Mover->Form.IsBox ? 2 * ContactReach : 0);
+    // A surface that pushes the mover along none of the axes it may move in holds it nowhere, so it hides nothing: a
+    // body rooted to its spot, with a twin spawned inside it that parts from it sideways, still stands on the ground.
+    if (Length(other.Normal() * Mover->Body->FreeToMove()) < FreeShare) return false;
     for (std::size_t i = 0; i < Source->Places.Count; ++i) {
         if (glm::dot(Point(i) - other.Point(0), other.Normal()) > tolerance) return false;
     }
