@@ -24,6 +24,7 @@ private:
     };
 
     std::unordered_map<const Texture*, Copy> m_Copies;
+    std::size_t m_PixelsUploaded = 0;
 };
 
 }  // namespace vh
