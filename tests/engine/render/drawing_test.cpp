@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_stack.h"
 #include "support/paths.h"
 #include "support/pixels.h"
 #include "support/test_game.h"
@@ -206,6 +207,43 @@ TEST_F(Drawing, PicturesStillDecodingComeLaterButCapturesWait) {
     EXPECT_EQ(Rendering::DrawCalls(), first + 1);
     EXPECT_THAT(At(-2.5f, 0.5f), Shows(Green));
     EXPECT_THAT(At(2.5f, 0.5f), Shows(Yellow));
+}
+
+/// Sprites on the pages of one stack share a draw call as if they lay on one page, however they overlap.
+TEST_F(Drawing, ThePagesOfAStackAreDrawnAsOne) {
+    const TemporaryFolder folder;
+    const std::pair<const char*, Image> pages[] = {
+        {"page 1", Image(100, 100, Pixel::From(Red))},
+        {"page 2", Image(100, 100, Pixel::From(Blue))},
+        {"small page", Image(50, 100, Pixel::From(Red))},
+    };
+    for (const auto& [name, picture] : pages) {
+        const auto png = picture.EncodePng();
+        WriteFileAtomically(folder.Path() / (std::string(name) + ".png"), std::string(png.begin(), png.end()));
+    }
+    Assets::AddFolder(folder.Path());
+    Game.AddContent(R"(<Bundle>
+        <TextureStack name="pages" Pages="page 1, page 2"/>
+        <TextureStack name="uneven" Pages="small page, page 1"/>
+        <Sprite name="red" Texture="page 1" Stack="pages" Pivot="0.5 0"/>
+        <Sprite name="blue" Texture="page 2" Stack="pages" Pivot="0.5 0"/>
+        <Sprite name="astray" Texture="small page" Stack="pages"/>
+    </Bundle>)");
+    EXPECT_THROW(Assets::Get<TextureStack>("uneven"), ContentError);
+    EXPECT_THROW(Assets::Get<Sprite>("astray"), ContentError);
+
+    // Each square hides the left half of the one behind it.
+    constexpr int Count = 6;
+    std::vector<Ref<SpriteRenderer>> squares;
+    for (int i = 0; i < Count; ++i) {
+        squares.push_back(Object::Create("square", Vec3(0.5f * i - 1.5f, 0, 0.1f * i))->Add<SpriteRenderer>());
+        squares.back()->Sprite = Assets::Get<Sprite>(i % 2 ? "blue" : "red");
+    }
+    for (int i = 0; i < Count; ++i) EXPECT_THAT(At(0.5f * i - 1.25f, 0.5f, 0.1f * i), Shows(i % 2 ? Blue : Red)) << i;
+    const int stacked = Rendering::DrawCalls();
+    for (const auto& square : squares) square->Sprite = Assets::Get<Sprite>("red");
+    EXPECT_THAT(At(-0.75f, 0.5f, 0.1f), Shows(Red));
+    EXPECT_EQ(stacked, Rendering::DrawCalls());
 }
 
 TEST_F(Drawing, WallsHideSpritesButNotFromAnOverlayCamera) {

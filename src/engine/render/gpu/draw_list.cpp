@@ -21,7 +21,8 @@ void DrawList::GatherRuns(const Mat4& viewProjection) {
         return run + 1 < Runs.size() ? Runs[run + 1].FirstIndex : Indices.size();
     };
     const auto sameLook = [](const Run& a, const Run& b) {
-        return a.Picture == b.Picture && a.HasEffects == b.HasEffects && a.Clip == b.Clip;
+        return BindingOf(a.Picture.get()) == BindingOf(b.Picture.get()) && a.HasEffects == b.HasEffects &&
+               a.Clip == b.Clip;
     };
     Gatherings.clear();
     GatheringOfRun.clear();

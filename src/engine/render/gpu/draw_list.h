@@ -13,7 +13,8 @@ struct GpuVertex {
     Vec3 Position;
     Vec2 Uv;
     Pixel Tint;
-    /// Read by the effects shader only: R is the hue shift, G a solid colour, B lighting by lamps.
+    /// R is the hue shift, G a solid colour and B lighting by lamps, which only the effects shader reads; A is the
+    /// page of a stacked texture.
     Pixel Effects;
 };
 
@@ -27,11 +28,19 @@ public:
         std::size_t FirstIndex = 0;
     };
 
+    /// What the GPU binds to draw the texture: the pages of a stack are one.
+    static const void* BindingOf(const Texture* texture) {
+        return texture && texture->Stack() ? static_cast<const void*>(texture->Stack()) : texture;
+    }
+
     /// Says how the triangles that follow are drawn.
     void Use(const Texture* texture, bool hasEffects) {
         if (!Runs.empty()) {
             const Run& last = Runs.back();
-            if (last.Picture.get() == texture && last.HasEffects == hasEffects && last.Clip == Clip) return;
+            if (BindingOf(last.Picture.get()) == BindingOf(texture) && last.HasEffects == hasEffects &&
+                last.Clip == Clip) {
+                return;
+            }
         }
         Runs.push_back({texture ? texture->shared_from_this() : nullptr, hasEffects, Clip, Indices.size()});
     }
