@@ -181,7 +181,9 @@ void Gpu::Clear(Color background) {
 
 void Gpu::Draw(DrawList& list, Layering layering, const Mat4& viewProjection, const Lighting& lighting) {
     if (list.Runs.empty()) return;
-    if (layering == Layering::Blended) list.GatherRuns(viewProjection);
+    // Without depth, only overlapping triangles need their order: the interface and overlays gather as what stands
+    // does.
+    if (layering == Layering::Blended || layering == Layering::OnTop) list.GatherRuns(viewProjection);
     if (Watch) Watch(list, viewProjection);
     Stream(GL_ARRAY_BUFFER, list.Vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices);
