@@ -215,6 +215,8 @@ TEST_F(Drawing, ThePagesOfAStackAreDrawnAsOne) {
     const std::pair<const char*, Image> pages[] = {
         {"page 1", Image(100, 100, Pixel::From(Red))},
         {"page 2", Image(100, 100, Pixel::From(Blue))},
+        // Grey alone would go to the GPU in two channels, which a stack of colours cannot hold.
+        {"grey page", Image(100, 100, Pixel::From(Grey))},
         {"small page", Image(50, 100, Pixel::From(Red))},
     };
     for (const auto& [name, picture] : pages) {
@@ -223,10 +225,11 @@ TEST_F(Drawing, ThePagesOfAStackAreDrawnAsOne) {
     }
     Assets::AddFolder(folder.Path());
     Game.AddContent(R"(<Bundle>
-        <TextureStack name="pages" Pages="page 1, page 2"/>
+        <TextureStack name="pages" Pages="page 1, page 2, grey page"/>
         <TextureStack name="uneven" Pages="small page, page 1"/>
         <Sprite name="red" Texture="page 1" Stack="pages" Pivot="0.5 0"/>
         <Sprite name="blue" Texture="page 2" Stack="pages" Pivot="0.5 0"/>
+        <Sprite name="grey" Texture="grey page" Stack="pages" Pivot="0.5 0"/>
         <Sprite name="astray" Texture="small page" Stack="pages"/>
     </Bundle>)");
     EXPECT_THROW(Assets::Get<TextureStack>("uneven"), ContentError);
@@ -235,11 +238,12 @@ TEST_F(Drawing, ThePagesOfAStackAreDrawnAsOne) {
     // Each square hides the left half of the one behind it.
     constexpr int Count = 6;
     std::vector<Ref<SpriteRenderer>> squares;
+    const std::pair<const char*, Color> looks[] = {{"red", Red}, {"blue", Blue}, {"grey", Grey}};
     for (int i = 0; i < Count; ++i) {
         squares.push_back(Object::Create("square", Vec3(0.5f * i - 1.5f, 0, 0.1f * i))->Add<SpriteRenderer>());
-        squares.back()->Sprite = Assets::Get<Sprite>(i % 2 ? "blue" : "red");
+        squares.back()->Sprite = Assets::Get<Sprite>(looks[i % 3].first);
     }
-    for (int i = 0; i < Count; ++i) EXPECT_THAT(At(0.5f * i - 1.25f, 0.5f, 0.1f * i), Shows(i % 2 ? Blue : Red)) << i;
+    for (int i = 0; i < Count; ++i) EXPECT_THAT(At(0.5f * i - 1.25f, 0.5f, 0.1f * i), Shows(looks[i % 3].second)) << i;
     const int stacked = Rendering::DrawCalls();
     for (const auto& square : squares) square->Sprite = Assets::Get<Sprite>("red");
     EXPECT_THAT(At(-0.75f, 0.5f, 0.1f), Shows(Red));
