@@ -46,6 +46,11 @@ void TextureCache::Bind(const Texture& texture) {
     copy.Version = texture.Version();
 }
 
+bool TextureCache::IsCurrent(const Texture& texture) const {
+    const auto copy = m_Copies.find(&texture);
+    return copy != m_Copies.end() && !copy->second.Original.expired() && copy->second.Version == texture.Version();
+}
+
 void TextureCache::ForgetDestroyed() {
     // The pictures' decoded pixels and staging copies are gone by now.
     if (std::exchange(m_PixelsUploaded, 0) > PixelsWorthReturning) ReturnFreedMemory();
