@@ -1,9 +1,15 @@
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/components.h"
 #include "comparison.h"
 #include "crowd.h"
 #include "engine/platform/window.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -22,9 +28,31 @@ bool CanSignIn() {
            !Object::Find("loading");
 }
 
+/// Where the runs keep their decoded pictures, as a player's starts do; gone when the program ends.
+struct CacheFolder {
+    CacheFolder() { std::filesystem::remove_all(Path.parent_path()); }
+    ~CacheFolder() { std::filesystem::remove_all(Path.parent_path()); }
+
+    const std::filesystem::path Path =
+        std::filesystem::temp_directory_path() / fmt::format("vorunhale-bench-{}", getpid()) / "pictures";
+};
+
+/// The first start after installing, when there is nothing to read in place of decoding.
+bool WithEmptyCache() {
+    const char* value = std::getenv("VORUNHALE_BENCH_EMPTY_CACHE");
+    return value && *value && std::string_view(value) != "0";
+}
+
 void StartGame(benchmark::State& state) {
+    static const CacheFolder cache;
     for (auto _ : state) {
+        if (WithEmptyCache()) {
+            state.PauseTiming();
+            std::filesystem::remove_all(cache.Path);
+            state.ResumeTiming();
+        }
         Engine engine({.ContentFolders = {BuiltContent()}, .RegisterComponents = RegisterGameComponents});
+        PictureCache::UseFolder(cache.Path);
         Window::Open({.Title = "Vorunhale", .Size = Resolution{}, .Offscreen = true});
         Rendering::Prepare();
         const auto start = Scenes::Load("Start");

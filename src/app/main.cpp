@@ -15,6 +15,7 @@
 #include "engine/platform/system_info.h"
 #include "engine/platform/user_folders.h"
 #include "engine/platform/window.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 
@@ -41,6 +42,7 @@ void ConnectToSystem(const Options& options, const UserFolders& folders) {
         facts.Kind = DeviceKind::Handheld;
     }
     Preferences::Open(folders.Config / "preferences.json");
+    PictureCache::UseFolder(folders.Cache / "pictures");
     CredentialStore::UseKeyring(folders.Data.string());
     Browser::UseSystemBrowser();
     Audio::OpenDevice();

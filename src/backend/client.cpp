@@ -5,8 +5,8 @@
 
 namespace vh {
 
-void Client::ChangePassword(const std::string& currentPassword, const std::string& newPassword, Callback<> success,
-                            Callback<std::string> error) {
+void Client::ChangePassword(const std::string& currentPassword, const std::string& newPassword,
+                            const Callback<>& success, const Callback<std::string>& error) {
     if (CharacterCount(currentPassword) < MinPasswordLength) return error("Incorrect current password.");
     if (CharacterCount(newPassword) < MinPasswordLength) return error("New password must be at least 6 characters.");
 
@@ -23,7 +23,7 @@ void Client::ChangePassword(const std::string& currentPassword, const std::strin
     RefreshTokens({this, ask}, error);
 }
 
-void Client::RefreshTokens(Callback<> success, Callback<std::string> error) {
+void Client::RefreshTokens(const Callback<>& success, const Callback<std::string>& error) {
     const auto store = [this, success](const std::string& accessToken, const std::string& idToken) {
         AccessToken = accessToken;
         IDToken = idToken;

@@ -16,9 +16,9 @@ public:
     explicit Client(std::string gameName, std::string appClientID = {}, std::string username = {})
         : GameName(std::move(gameName)), AppClientID(std::move(appClientID)), ConnectUserId(std::move(username)) {}
 
-    void ChangePassword(const std::string& currentPassword, const std::string& newPassword, Callback<> success,
-                        Callback<std::string> error);
-    void RefreshTokens(Callback<> success, Callback<std::string> error);
+    void ChangePassword(const std::string& currentPassword, const std::string& newPassword, const Callback<>& success,
+                        const Callback<std::string>& error);
+    void RefreshTokens(const Callback<>& success, const Callback<std::string>& error);
     /// Revokes the tokens without waiting for the answer.
     void LogOut() const;
 

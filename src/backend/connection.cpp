@@ -85,7 +85,7 @@ Connection::Connection(TcpSocket::Pointer socket, BrowserMessageObject* receiver
 
 Connection::~Connection() { TheStream->Socket->Close(); }
 
-Ref<Connection> Connection::Over(TcpSocket::Pointer socket) {
+Ref<Connection> Connection::Over(const TcpSocket::Pointer& socket) {
     std::unique_ptr<Connection> connection(new Connection(socket, nullptr));
     socket->StartReceiving(ReceiveBufferSize, [weak = std::weak_ptr(connection->TheStream)](ByteSpan bytes) {
         if (const auto stream = weak.lock()) stream->Receive(bytes);
@@ -114,7 +114,8 @@ void Connection::Send(const Message& message) {
 
 Message Connection::RelayRequest(const Message& message) { return Message("*b", message.Type()).AddValuesOf(message); }
 
-void Connection::ChangeEmail(const std::string& newEmail, Callback<> success, Callback<std::string> error) {
+void Connection::ChangeEmail(const std::string& newEmail, const Callback<>& success,
+                             const Callback<std::string>& error) {
     Send(Message("*changeEmail", newEmail));
     const auto answer = [=](const Message& reply) { reply.GetBoolean(0) ? success() : error(reply.GetString(1)); };
     OnNext("*emailChanged", {this, answer});

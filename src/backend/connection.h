@@ -19,7 +19,7 @@ public:
     static constexpr std::size_t MaxUnfinishedBytes = 1 << 20;
 
     /// Connections belong to the run. Nothing is raised before the next frame, so there is time to subscribe.
-    static Ref<Connection> Over(TcpSocket::Pointer socket);
+    static Ref<Connection> Over(const TcpSocket::Pointer& socket);
     /// The browser form: bytes arrive through `receiver` and leave through the page's socket, `sender`.
     static Ref<Connection> Over(BrowserMessageObject& receiver, TcpSocket::Pointer sender);
     ~Connection() override;
@@ -29,7 +29,7 @@ public:
 
     /// Throws, and sends nothing, when the message cannot be serialised.
     void Send(const Message& message);
-    void ChangeEmail(const std::string& newEmail, Callback<> success, Callback<std::string> error);
+    void ChangeEmail(const std::string& newEmail, const Callback<>& success, const Callback<std::string>& error);
     void Disconnect(const std::string& reason);
     /// Ends the connection, as one that its server dropped, once nothing at all has come for `seconds`: a stalled
     /// server keeps the socket open but stops even its heartbeat. Called every frame.

@@ -67,7 +67,7 @@ void IdentityService::GlobalSignOut(const std::string& accessToken) {
     HttpRequest request =
         RequestFor("AWSCognitoIdentityProviderService.GlobalSignOut", Json::object({{"AccessToken", accessToken}}));
     request.FinishBeforeExit = true;
-    Http::Send(std::move(request));
+    Http::Send(request);
 }
 
 }  // namespace vh

@@ -40,7 +40,7 @@ T Required(std::optional<T> value, std::string_view form) {
 
 WebLoadOperation::WebLoadOperation(HttpRequest request) : Shared(std::make_shared<State>()) {
     request.SilenceSeconds = Settings().SilenceSeconds;
-    Shared->Call = Http::Send(std::move(request), TheRun(), Finisher(Shared));
+    Shared->Call = Http::Send(request, TheRun(), Finisher(Shared));
 }
 
 int WebLoadOperation::StatusCode() const { return Shared ? Shared->Reply.Status : Pending; }

@@ -61,12 +61,13 @@ class WebLoadOperationBase : public WebLoadOperation {
 public:
     using WebLoadOperation::WebLoadOperation;
 
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved, which it misses in a template
     static WebLoadOperationBase GetURL(std::string url) { return WebLoadOperationBase({.Url = std::move(url)}); }
 
     T GetResult() const { return ConvertWebReply<T>(SuccessfulBody()); }
 
     /// Calls one of the two, unless the request is aborted first.
-    const WebLoadOperationBase& Then(Callback<T> success, Callback<GameError> failure = {}) const {
+    const WebLoadOperationBase& Then(Callback<T> success, const Callback<GameError>& failure = {}) const {
         const auto report = [query = *this, success, failure] {
             try {
                 if (!query.Aborted()) success(query.GetResult());

@@ -41,18 +41,21 @@ void Main::OnCreate() {
 }
 
 Routine Main::LoadRequiredAssets(std::string equipsLabel, std::vector<IconLoad> icons) {
+    // Nothing here needs another part, so all of it loads side by side, and the sign-in waits for the longest.
+    const auto sheet = Assets::LoadLabelled<Sprite>(equipsLabel);
+    std::vector<Operation<Asset<Sprite>>> iconLoads;
+    for (const IconLoad& icon : icons) iconLoads.push_back(icon.Source.Load());
+
     co_await RequiredAssetsLoadOperation->Done();
     if (!RequiredAssetsLoadOperation->Succeeded()) co_return;
-
-    const auto sheet = Assets::LoadLabelled<Sprite>(equipsLabel);
     co_await sheet.Done();
     if (!sheet.Succeeded()) co_return;
     Required->EquipSprites = ByPlainName(sheet.Result());
 
-    for (const IconLoad& icon : icons) {
-        const Operation<Asset<Sprite>> load = icon.Source.Load();
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const Operation<Asset<Sprite>> load = iconLoads[i];
         co_await load.Done();
-        if (load.Succeeded()) (*Required).*icon.Target = load.Result();
+        if (load.Succeeded()) (*Required).*icons[i].Target = load.Result();
     }
     Required->Loaded = true;
     RequiredAssetsLoadedDispatcher->Raise();

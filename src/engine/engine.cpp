@@ -10,7 +10,6 @@
 #include "engine/components.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
-#include "engine/platform/memory.h"
 #include "engine/render/rendering.h"
 #include "engine/render/shapes/moving_renderer.h"
 #include "engine/scene/world.h"
@@ -24,7 +23,6 @@ RunLocal<bool> Quitting;
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
-    ReturnLargeBlocksAtOnce();
     Forwarder = std::make_unique<LogSink>([this, mailbox = Mailbox::OfThisRun()](const LogEntry& entry) {
         if (Storage.IsCurrent() || !RunStorage::Exists()) mailbox->Post([entry] { LoggedDispatcher->Raise(entry); });
     });

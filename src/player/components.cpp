@@ -1,6 +1,7 @@
 #include "engine/scene/component.h"
 #include "player/actions/emojis.h"
 #include "player/actions/player_actions.h"
+#include "player/actions/whip_animator.h"
 #include "player/animation/player_animator_controller.h"
 #include "player/animation/player_legs_controller.h"
 #include "player/animation/state_behaviours.h"
@@ -37,6 +38,7 @@ void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<ResetTriggersState>();
     registry.Add<Emojis>();
     registry.Add<PlayerActions>();
+    registry.Add<WhipAnimator>();
     registry.Add<PlayerHeadCosmetics>();
     registry.Add<PlayerCosmetics>();
     registry.Add<PlayerStatsEquips>();

@@ -41,13 +41,13 @@ void NetworkService::OnQuit() {
     if (m_TheClient) m_TheClient->LogOut();
 }
 
-void NetworkService::ConnectToBackend(Callback<Ref<Client>> onComplete, Callback<std::string> onError,
+void NetworkService::ConnectToBackend(Callback<Ref<Client>> onComplete, const Callback<std::string>& onError,
                                       const std::string& registerEmail, bool registerAccount) {
     const auto signedIn = [this, onComplete = std::move(onComplete)](const std::shared_ptr<Client>& client) {
         SignedIn(client, onComplete);
     };
     const auto enter = registerAccount ? Backend::Register : Backend::SignIn;
-    enter(GAME_NAME, APP_CLIENT_ID(), {Name(), Password, registerEmail}, {this, signedIn}, std::move(onError));
+    enter(GAME_NAME, APP_CLIENT_ID(), {Name(), Password, registerEmail}, {this, signedIn}, onError);
 }
 
 void NetworkService::SignedIn(const std::shared_ptr<Client>& client, const Callback<Ref<Client>>& onComplete) {
@@ -124,8 +124,9 @@ Connection& NetworkService::RequireConnection() const {
     return *TheConnection;
 }
 
-void NetworkService::ChangeEmail(const std::string& newEmail, Callback<> success, Callback<std::string> error) {
-    RequireConnection().ChangeEmail(newEmail, std::move(success), std::move(error));
+void NetworkService::ChangeEmail(const std::string& newEmail, const Callback<>& success,
+                                 const Callback<std::string>& error) {
+    RequireConnection().ChangeEmail(newEmail, success, error);
 }
 
 void NetworkService::Send(const Message& message) {

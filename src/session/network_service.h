@@ -32,7 +32,7 @@ public:
     /// The number of the area joined last, in decimal.
     const std::string& RoomID() const { return m_RoomID; }
 
-    void ConnectToBackend(Callback<Ref<Client>> onComplete, Callback<std::string> onError,
+    void ConnectToBackend(Callback<Ref<Client>> onComplete, const Callback<std::string>& onError,
                           const std::string& registerEmail = {}, bool registerAccount = false);
     /// Joins over a new connection. Adds "version", "x", "y" and "z" to the join data, and throws if they are there.
     void ConnectToArea(std::uint32_t area, Callback<> roomJoinComplete, Callback<BackendException> serverError,
@@ -41,7 +41,7 @@ public:
     void ChangeToArea(std::uint32_t area, Callback<> changeComplete, const TextMap& joinParams = {});
     /// Leaves the room but keeps the player, the interface and the scene.
     void GracefullyDisconnect();
-    void ChangeEmail(const std::string& newEmail, Callback<> success, Callback<std::string> error);
+    void ChangeEmail(const std::string& newEmail, const Callback<>& success, const Callback<std::string>& error);
 
     /// With no room connection the message is dropped, and an error logged.
     void Send(const Message& message);

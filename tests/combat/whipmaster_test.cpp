@@ -9,6 +9,7 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
+#include "engine/render/shapes/spline_sprite.h"
 #include "player/skills/player_special_skills.h"
 
 namespace vh::test {
@@ -255,6 +256,28 @@ TEST_F(Whips, AMirroredWhipEndsWhereItAimsAtEveryCrack) {
         for (std::size_t frame = 0; frame < first.size(); ++frame)
             EXPECT_LT(Distance(again[frame], first[frame]), 0.01f) << "round " << round << ", frame " << frame;
     }
+}
+
+TEST_F(Whips, TheDrawnWhipEndsOnItsTipThroughoutACrack) {
+    const Ref<Object> cy = Game.Make(R"(<Object name="Cy" extends="Remote Player"/>)");
+    cy->Get<PlayerStatsEquips>()->SetWeapon("vine whip");
+    Game.RunFrames();
+    cy->SetScaleX(-1);
+    WhipOf(cy).ShootAimPosition = cy->Position() + Vec3(1.4f, -0.9f, 0);
+    const Ref<Object> end = cy->FindDeepChild("whip target");
+    const Ref<SplineSprite> vine = cy->FindDeepChild("weapon1")->Require<SplineSprite>();
+    ASSERT_TRUE(vine->IsEnabled());
+    const Vec3 hand = vine->Points.front().Position;
+    cy->Get<Animator>()->Play("Whipping");
+    float reach = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Game.RunFrames();
+        // Each frame as it is drawn: after the clip, the aim and a mirrored doll's rise have all moved the tip.
+        EXPECT_LT(Distance(vine->ToWorld(vine->Points.back().Position), end->Position()), 1e-4f) << "frame " << frame;
+        EXPECT_EQ(vine->Points.front().Position, hand) << "frame " << frame;
+        reach = std::max(reach, Distance(vine->Points.back().Position, hand));
+    }
+    EXPECT_GT(reach, 1.5f) << "the vine is drawn out to the crack";
 }
 
 }  // namespace

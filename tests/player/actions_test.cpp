@@ -1,3 +1,4 @@
+#include "engine/render/shapes/spline_sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/input/input_presser.h"
 #include "support/test_game.h"
@@ -55,6 +56,28 @@ TEST_F(Actions, APlayerShowsOneEmoteAtATimeAboveHimselfAndOnlyOnScreen) {
     const auto local = Player("Cy", {1, 0, 0}, "<NetworkService/>");
     local->Require<EmotePresser>()->Angry();
     EXPECT_FALSE(local->Child("emoji"));
+}
+
+TEST_F(Actions, TheWhipsEndFollowsItsTip) {
+    const auto whip = game.Make(R"(<Object name="whip" position="1 0 0" scale="-1 1 1">
+          <SplineSprite Sprite="vine whip" Points="0 0 0, 0 1 0  -0.2 0 0  0.2 0 0"/>
+          <Object name="tip" position="0.3 0.8 0"><WhipAnimator/></Object></Object>)");
+    game.RunFrames(1);
+    whip->Child("tip")->SetPosition(0.5f, 0.6f, 0);
+    game.RunFrames(1);
+    const std::vector<SplinePoint>& points = whip->Require<SplineSprite>()->Points;
+    // In the whip's own space, which is mirrored: the tip stands 0.5 to the left of the whip in the world.
+    EXPECT_NEAR(points[1].Position.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(points[1].Position.y, 0.6f, 1e-5f);
+    EXPECT_EQ(points[1].LeftTangent, Vec3(0));
+    EXPECT_EQ(points[1].RightTangent, Vec3(0.2f, 0, 0));
+    EXPECT_EQ(points[0].Position, Vec3(0)) << "the hand's end stays";
+
+    const auto stub = game.Make(R"(<Object name="stub"><SplineSprite Sprite="vine whip" Points="0 0.2 0"/>
+          <Object name="tip" position="0.3 0.8 0"><WhipAnimator/></Object></Object>)");
+    game.RunFrames(2);
+    ASSERT_EQ(stub->Require<SplineSprite>()->Points.size(), 1u);
+    EXPECT_EQ(stub->Require<SplineSprite>()->Points[0].Position, Vec3(0, 0.2f, 0)) << "a whip of one point has no end";
 }
 
 }  // namespace

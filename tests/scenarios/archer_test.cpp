@@ -5,9 +5,8 @@
 #include "engine/render/camera.h"
 #include "localserver/families/vitals.h"
 #include "player/stats/player_stats_equips.h"
+#include "scenarios/proving_grounds.h"
 #include "session/network_service.h"
-#include "shell/areas/load_menu.h"
-#include "shell/hud/main_ui.h"
 #include "support/test_server.h"
 #include "world/camera/camera_follow_object.h"
 
@@ -162,13 +161,7 @@ TEST_F(ArcheryGrounds, WhatSheLeavesBehindEndsQuietlyWhenSheSwapsDiesOrGoesElsew
     Game.Hold(Control::N, 1.0);
     Game.Tap(Control::M);
     ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Object::Find("Leaf Guard(Clone)")); }, 3));
-    Ref<LoadMenu> screen;
-    InstantiateAsync(AssetReference<Template>("LoadMenu"), Placement(MainUI::TheMainUI()->TheObject()))
-        .Then(TheRun(), [&](const Ref<Object>& made) { screen = made->Require<LoadMenu>(); });
-    ASSERT_TRUE(Game.RunUntil([&] { return static_cast<bool>(screen); }));
-    screen->LoadNewArea(1, false, "");
-    ASSERT_TRUE(Game.WaitUntil(
-        [] { return NetworkService::IsPrimaryConnected() && NetworkService::PrimaryService()->RoomID() == "1"; }));
+    ASSERT_TRUE(ChangeArea(Game, 1));
     Game.RunSeconds(1);
     EXPECT_EQ(Left(), 0u) << "Nothing of hers follows her out of the grounds.";
     EXPECT_FALSE(Player->Get<ArcherController>()->IsLeafGuardActive());

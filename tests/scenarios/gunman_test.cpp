@@ -1,5 +1,4 @@
 #include "combat/gunman/clamp_trap.h"
-#include "core/asset_loader_extensions.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
 #include "engine/animation/animator.h"
@@ -7,9 +6,8 @@
 #include "engine/render/camera.h"
 #include "localserver/families/vitals.h"
 #include "player/stats/player_stats_equips.h"
+#include "scenarios/proving_grounds.h"
 #include "session/network_service.h"
-#include "shell/areas/load_menu.h"
-#include "shell/hud/main_ui.h"
 #include "support/test_server.h"
 #include "world/camera/camera_follow_object.h"
 #include "world/drops/item_drop.h"
@@ -247,13 +245,7 @@ TEST_F(GunmanGrounds, AGunmanWhoSwapsDiesOrMovesOnMidSkillLeavesNoErrorBehind) {
     Game.RunSeconds(0.5);
     Game.Tap(Control::B);
     Game.RunSeconds(0.2);
-    Ref<LoadMenu> screen;
-    InstantiateAsync(AssetReference<Template>("LoadMenu"), Placement(MainUI::TheMainUI()->TheObject()))
-        .Then(TheRun(), [&](const Ref<Object>& made) { screen = made->Require<LoadMenu>(); });
-    ASSERT_TRUE(Game.RunUntil([&] { return static_cast<bool>(screen); }));
-    screen->LoadNewArea(1, false, "");
-    ASSERT_TRUE(Game.WaitUntil(
-        [] { return NetworkService::IsPrimaryConnected() && NetworkService::PrimaryService()->RoomID() == "1"; }));
+    ASSERT_TRUE(ChangeArea(Game, 1));
     // A grenade thrown as she went may land here; what it leaves lasts no longer than anywhere else.
     ASSERT_TRUE(Game.RunUntil([] { return SkillObjectsGone(); }, 10)) << testing::PrintToString(SkillObjectsLeft());
 }

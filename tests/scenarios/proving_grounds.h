@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <string_view>
+
+#include "core/asset_loader_extensions.h"
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
@@ -11,11 +15,27 @@
 #include "player/movement/basic_fly_mover.h"
 #include "player/movement/basic_walk_mover.h"
 #include "session/network_service.h"
+#include "shell/areas/load_menu.h"
+#include "shell/hud/main_ui.h"
 #include "support/test_game.h"
 #include "support/test_server.h"
 #include "world/camera/camera_follow_object.h"
 
 namespace vh::test {
+
+/// Goes to another area as a portal sends the local player there: the load screen over the interface, and then the
+/// area's room. Tells whether the room was joined.
+[[nodiscard]] inline bool ChangeArea(TestGame& game, int area) {
+    // Shared with the load's callback, which may come after a test has given up waiting for it.
+    const auto screen = std::make_shared<Ref<LoadMenu>>();
+    InstantiateAsync(AssetReference<Template>("LoadMenu"), Placement(MainUI::TheMainUI()->TheObject()))
+        .Then(TheRun(), [screen](const Ref<Object>& made) { *screen = made->Require<LoadMenu>(); });
+    if (!game.RunUntil([&] { return static_cast<bool>(*screen); })) return false;
+    (*screen)->LoadNewArea(area, false, "");
+    const std::string room = std::to_string(area);
+    return game.WaitUntil(
+        [&] { return NetworkService::IsPrimaryConnected() && NetworkService::PrimaryService()->RoomID() == room; });
+}
 
 /// A player in the enemies' proving grounds, against the real local server. A fixture's constructor makes her
 /// character, then signs her in with `Enter`.

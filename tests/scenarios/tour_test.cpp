@@ -2,6 +2,7 @@
 
 #include "enemies/enemy.h"
 #include "engine/base/time.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/system_info.h"
 #include "engine/render/camera.h"
@@ -160,6 +161,42 @@ TEST(TourOfAreas, DISABLED_EveryAreaByDayAndNight) {
             first = end;
             Time::SetWallClock({});
         }
+    }
+}
+
+/// Each area's four corners, with the camera right on the player as it comes to be after a walk along a fence, on a
+/// large screen: what lies past the ground's border shows, if anything does.
+TEST(TourOfAreas, DISABLED_EveryAreasCorners) {
+    for (const int area : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+        SCOPED_TRACE(area);
+        TestServer server(true);
+        TestGame game;
+        SetHour(12);
+        Screen::Resize(1920, 1080);
+        server.AddCharacter("Ada");
+        server.Grant("Ada", {.Level = 60});
+        server.WriteRow("PlayerObjects", "Ada", {{"tHP", 60000.0}, {"HP", 60000.0}});
+        const Ref<Object> ada = server.EnterArea(game, "Ada", area, {0, 2, 12});
+        game.RunSeconds(2);
+        const auto fence = [](std::string_view name) { return Object::Find(name)->Require<Collider>()->WorldBounds(); };
+        const Bounds west = fence("edge west"), east = fence("edge east"), front = fence("edge front"),
+                     back = fence("edge back");
+        constexpr float Clearance = 0.6f;
+        const float xs[] = {west.Max().x + Clearance, east.Min().x - Clearance};
+        const float zs[] = {front.Max().z + Clearance, back.Min().z - Clearance};
+        const char* const xNames[] = {"west", "east"};
+        const char* const zNames[] = {"front", "back"};
+        for (int x = 0; x < 2; ++x) {
+            for (int z = 0; z < 2; ++z) {
+                ada->SetPosition({xs[x], 2, zs[z]});
+                game.RunSeconds(1);
+                Camera::Main()->SetPosition(ada->DrawPosition());
+                game.RunFrames(2);
+                game.Screenshot(TourFolder() /
+                                (FileName(fmt::format("area{}_corner_{}_{}", area, zNames[z], xNames[x])) + ".png"));
+            }
+        }
+        Time::SetWallClock({});
     }
 }
 

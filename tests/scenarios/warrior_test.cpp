@@ -1,5 +1,4 @@
 #include "combat/warrior/warrior_controller.h"
-#include "core/asset_loader_extensions.h"
 #include "enemies/display/health_bar.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
@@ -12,8 +11,6 @@
 #include "player/stats/player_stats_equips.h"
 #include "scenarios/proving_grounds.h"
 #include "session/network_service.h"
-#include "shell/areas/load_menu.h"
-#include "shell/hud/main_ui.h"
 
 namespace vh::test {
 namespace {
@@ -152,13 +149,7 @@ TEST_F(WarriorGrounds, AWarriorWhoSwapsDiesMovesOnOrLeavesMidSkillLeavesNoErrorB
     // A rage and a smash come along to the next area, where the room still ends the rage.
     ASSERT_TRUE(rage());
     Player->Get<Animator>()->Play("Power Smash");
-    Ref<LoadMenu> screen;
-    InstantiateAsync(AssetReference<Template>("LoadMenu"), Placement(MainUI::TheMainUI()->TheObject()))
-        .Then(TheRun(), [&](const Ref<Object>& object) { screen = object->Require<LoadMenu>(); });
-    ASSERT_TRUE(Game.RunUntil([&] { return static_cast<bool>(screen); }));
-    screen->LoadNewArea(5, false, "");
-    ASSERT_TRUE(Game.WaitUntil(
-        [] { return NetworkService::IsPrimaryConnected() && NetworkService::PrimaryService()->RoomID() == "5"; }));
+    ASSERT_TRUE(ChangeArea(Game, 5));
     EXPECT_TRUE(Game.WaitUntil([] { return LeftOfHerSkills() == 0; }, 40)) << "The room's end reaches it here.";
 
     // And she leaves in a rage, mid slash.

@@ -1,7 +1,6 @@
 #include "combat/wizard/force_field.h"
 #include "combat/wizard/magic_breathe.h"
 #include "combat/wizard/storm_cloud.h"
-#include "core/asset_loader_extensions.h"
 #include "core/stats/all_skills.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_info.h"
@@ -15,8 +14,6 @@
 #include "player/stats/player_stats_equips.h"
 #include "scenarios/proving_grounds.h"
 #include "session/network_service.h"
-#include "shell/areas/load_menu.h"
-#include "shell/hud/main_ui.h"
 
 namespace vh::test {
 namespace {
@@ -194,13 +191,7 @@ TEST_F(WizardGrounds, AFieldGoesAlongToTheNextAreaAndTheRoomStillEndsItThere) {
     Game.Press(Control::M);
     ASSERT_TRUE(Game.WaitUntil([] { return !MagicBreathe::AllBreathes().empty(); }));
 
-    Ref<LoadMenu> screen;
-    InstantiateAsync(AssetReference<Template>("LoadMenu"), Placement(MainUI::TheMainUI()->TheObject()))
-        .Then(TheRun(), [&](const Ref<Object>& object) { screen = object->Require<LoadMenu>(); });
-    ASSERT_TRUE(Game.RunUntil([&] { return static_cast<bool>(screen); }));
-    screen->LoadNewArea(5, false, "");
-    ASSERT_TRUE(Game.WaitUntil(
-        [] { return NetworkService::IsPrimaryConnected() && NetworkService::PrimaryService()->RoomID() == "5"; }));
+    ASSERT_TRUE(ChangeArea(Game, 5));
     Game.Release(Control::M);
     Game.RunSeconds(0.5);
     EXPECT_EQ(Object::FindAllNamed("Force Field(Clone)").size(), 1u)

@@ -52,7 +52,7 @@ DatabaseOperation Database::LoadOrFail(const std::string& table, const std::stri
     return command->GetItem(key);
 }
 
-void Database::LoadMyPlayerObject(Callback<DatabaseObject> success, Callback<BackendException> error) const {
+void Database::LoadMyPlayerObject(const Callback<DatabaseObject>& success, Callback<BackendException> error) const {
     const auto orNew = [success](const std::optional<DatabaseObject>& row) { success(row.value_or(DatabaseObject())); };
     LoadOrFail("PlayerObjects", MyClient.ConnectUserId, {TheRun(), orNew}, std::move(error));
 }

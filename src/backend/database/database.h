@@ -60,7 +60,7 @@ public:
                                  Callback<std::optional<DatabaseObject>> success,
                                  Callback<BackendException> error) const;
     /// Gives a new, empty row for an account that has none yet. No reply is an error.
-    void LoadMyPlayerObject(Callback<DatabaseObject> success, Callback<BackendException> error = {}) const;
+    void LoadMyPlayerObject(const Callback<DatabaseObject>& success, Callback<BackendException> error = {}) const;
 
 private:
     std::shared_ptr<DatabaseCommand> NewCommand(const std::string& table, Callback<BackendException> error) const;

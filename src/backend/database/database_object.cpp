@@ -63,7 +63,7 @@ bool DatabaseObject::GetBool(std::string_view name, bool fallback) const {
 
 const Bytes& DatabaseObject::GetBytes(std::string_view name) const { return Expect<Bytes>(*this, name, "bytes"); }
 
-Bytes DatabaseObject::GetBytes(std::string_view name, Bytes fallback) const {
+Bytes DatabaseObject::GetBytes(std::string_view name, const Bytes& fallback) const {
     return Contains(name) ? GetBytes(name) : fallback;
 }
 
@@ -80,7 +80,7 @@ const DatabaseObject::Value& DatabaseObject::GetValue(std::string_view name) con
     throw GameError("Row \"{}\" has no attribute \"{}\".", Key, name);
 }
 
-DatabaseObject::Value DatabaseObject::GetValue(std::string_view name, Value fallback) const {
+DatabaseObject::Value DatabaseObject::GetValue(std::string_view name, const Value& fallback) const {
     return Contains(name) ? GetValue(name) : fallback;
 }
 

@@ -44,11 +44,11 @@ public:
     bool GetBool(std::string_view name) const;
     bool GetBool(std::string_view name, bool fallback) const;
     const Bytes& GetBytes(std::string_view name) const;
-    Bytes GetBytes(std::string_view name, Bytes fallback) const;
+    Bytes GetBytes(std::string_view name, const Bytes& fallback) const;
     const DatabaseObject& GetMap(std::string_view name) const;
     DatabaseObject& GetMap(std::string_view name);
     const Value& GetValue(std::string_view name) const;
-    Value GetValue(std::string_view name, Value fallback) const;
+    Value GetValue(std::string_view name, const Value& fallback) const;
 
     /// Refuses an empty text, as the database does.
     void Set(std::string_view name, std::string_view text);

@@ -6,7 +6,7 @@
 
 namespace vh {
 
-DatabaseOperation Wallet::Refresh(Callback<> success, Callback<BackendException> error) {
+DatabaseOperation Wallet::Refresh(const Callback<>& success, const Callback<BackendException>& error) {
     const auto loaded = [this, success, error](const std::optional<DatabaseObject>& row) {
         try {
             Read(row.value_or(DatabaseObject()));

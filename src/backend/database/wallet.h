@@ -14,7 +14,7 @@ class Wallet final : public Owner {
 public:
     explicit Wallet(const Client& client) : MyClient(client) {}
 
-    DatabaseOperation Refresh(Callback<> success = {}, Callback<BackendException> error = {});
+    DatabaseOperation Refresh(const Callback<>& success = {}, const Callback<BackendException>& error = {});
 
     std::int32_t Emeralds() const { return m_Emeralds; }
     /// One entry for each unit owned.

@@ -13,7 +13,6 @@
 #include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
-#include "engine/render/shapes/spline_sprite.h"
 #include "engine/scene/fields.h"
 #include "player/animation/player_animator_controller.h"
 #include "player/input/input_presser.h"
@@ -50,7 +49,6 @@ void WhipmasterController::OnStart() {
     if (!TheAnimator) TheAnimator = Get<Animator>();
     if (Presser) Presser->AttackChangedDispatcher.Add(this, &WhipmasterController::OnAttackChanged);
     NetworkService::NewPrimaryServiceMessageDispatcher->Add(this, &WhipmasterController::OnMessage);
-    if (const Ref<SplineSprite> whip = Weapon ? Weapon->Get<SplineSprite>() : nullptr) RestShape = whip->Points;
     if (WhipTarget) TipRestDepth = WhipTarget->LocalPosition().z;
 }
 
@@ -151,7 +149,6 @@ void WhipmasterController::OnLateFrame() {
         TheAnimator->SetFloat("timeUsingWhirl", 0);
         WhirlingLastFrame = false;
     }
-    StretchWhip();
 }
 
 void WhipmasterController::WhipFrame(float frame) {
@@ -193,17 +190,6 @@ void WhipmasterController::PointWhipAtAim() {
     Vec3 facing = Axis::Forward - up * glm::dot(Axis::Forward, up);
     if (Length(facing) < 0.001f) facing = Axis::Right - up * glm::dot(Axis::Right, up);
     Weapon->SetLocalRotation(LookRotation(Normalized(facing), up));
-}
-
-void WhipmasterController::StretchWhip() {
-    const Ref<SplineSprite> whip = Weapon ? Weapon->Get<SplineSprite>() : nullptr;
-    if (!whip || !WhipTarget || RestShape.size() < 2 || whip->Points.size() != RestShape.size()) return;
-    // The end follows the target, and each point between moves by its share of the way along the whip.
-    const Vec3 end = Weapon->ToLocal(WhipTarget->Position()) - RestShape.back().Position;
-    const float last = static_cast<float>(RestShape.size() - 1);
-    for (std::size_t i = 0; i < RestShape.size(); ++i) {
-        whip->Points[i].Position = RestShape[i].Position + end * (static_cast<float>(i) / last);
-    }
 }
 
 void WhipmasterController::AssistWhipDir() {

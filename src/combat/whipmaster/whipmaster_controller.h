@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/asset_loader_extensions.h"
-#include "engine/render/shapes/spline_sprite.h"
 #include "engine/scene/component.h"
 
 namespace vh {
@@ -47,7 +46,7 @@ public:
     TemplateReference<Tornado> Tornado_template;
     AssetReference<Template> SonicBoom_asset, SonicBoomPowerup_asset, EnchantedTipExplosion_asset,
         EnchantedTipPowerup_asset;
-    /// The whip, which carries the spline that is drawn and the first weapon's hitbox.
+    /// The whip, which carries the first weapon's hitbox and the spline that is drawn from the hand to the tip.
     Ref<Object> Weapon;
     /// The point to which the whip's end is drawn; its trigger, named "whip target", is the whip's hitbox.
     Ref<Object> WhipTarget;
@@ -77,16 +76,12 @@ private:
     void WhirlFrame();
     /// The whip's y axis points at the aim.
     void PointWhipAtAim();
-    /// Draws the whip out to its end, wherever the clip or the aim has put that.
-    void StretchWhip();
     /// An effect at the player's feet, a little nearer the viewer.
     void CreateAtFeet(const AssetReference<Template>& effect);
     /// An effect at the whip's end, grown by a tenth for each level of the skill.
     void CreateAtTip(const AssetReference<Template>& effect, std::string_view skill);
 
     bool m_DoSonicBoom = false;
-    /// The whip's curve as the template draws it, hanging from the hand.
-    std::vector<SplinePoint> RestShape;
     /// The depth of the whip's end below the whip, which no clip changes.
     float TipRestDepth = 0;
 };

@@ -22,11 +22,12 @@ void MountControls::Start(Component& kind, Buttons buttons, std::function<void(b
     SetInputReader(TheMover->InputReader());
     const Ref<RideableEnemy> mount = kind.Get<RideableEnemy>();
     if (!mount) return;
-    mount->PlayerMountChangedDispatcher.Add(&kind, [this, onMountChanged](Ref<PlayerStatsEquips> rider, bool mounted) {
-        SetInputReader(mounted && rider ? rider->Get<InputPresser>() : Kind->Get<InputPresser>());
-        ReleaseButtons();
-        if (onMountChanged) onMountChanged(rider, mounted);
-    });
+    mount->PlayerMountChangedDispatcher.Add(
+        &kind, [this, onMountChanged = std::move(onMountChanged)](Ref<PlayerStatsEquips> rider, bool mounted) {
+            SetInputReader(mounted && rider ? rider->Get<InputPresser>() : Kind->Get<InputPresser>());
+            ReleaseButtons();
+            if (onMountChanged) onMountChanged(rider, mounted);
+        });
 }
 
 void MountControls::SetInputReader(Ref<InputPresser> presser) {

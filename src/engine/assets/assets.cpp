@@ -15,7 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t AssetsPerFrame = 64;
+/// Reading an asset takes microseconds (a picture decodes only when drawn), while every frame that a load spans is a
+/// frame drawn before the game can go on.
+constexpr std::size_t AssetsPerFrame = 256;
 
 constexpr std::pair<std::string_view, std::string_view> KindsByExtension[] = {
     {".png", "Texture"}, {".ogg", "Sound"}, {".ttf", "Font"}, {".otf", "Font"},

@@ -62,7 +62,7 @@ public:
     /// Completes on a later frame. A failure is logged too.
     template <class T>
     static Operation<Asset<T>> Load(std::string address) {
-        const auto operation = Operation<Asset<T>>::Begin();
+        auto operation = Operation<Asset<T>>::Begin();
         LoadLater({
             .Addresses = {address},
             .LoadOne = [](const std::string& one, float) { Get<T>(one); },
@@ -75,7 +75,7 @@ public:
     /// Loads all assets with a label, spread over frames, in the order of their addresses.
     template <class T>
     static Operation<std::vector<Asset<T>>> LoadLabelled(std::string_view label) {
-        const auto operation = Operation<std::vector<Asset<T>>>::Begin();
+        auto operation = Operation<std::vector<Asset<T>>>::Begin();
         const auto loaded = std::make_shared<std::vector<Asset<T>>>();
         LoadLater({
             .Addresses = AddressesOf(T::Kind, label),

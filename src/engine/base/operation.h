@@ -76,6 +76,7 @@ private:
 
     explicit Operation(std::shared_ptr<State> state) : Shared(std::move(state)) {}
 
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved below, which it misses in a template
     void Finish(std::optional<T> value, std::string error) const {
         const std::shared_ptr<State> state = Shared;
         if (std::exchange(state->Done, true)) return;

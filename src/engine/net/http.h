@@ -50,11 +50,11 @@ private:
 namespace Http {
 
 /// Calls back on the main thread, on a later frame.
-HttpCall Send(HttpRequest request, Callback<HttpResponse> done = {});
+HttpCall Send(const HttpRequest& request, Callback<HttpResponse> done = {});
 
 template <class Self, class Function>
-HttpCall Send(HttpRequest request, Self* owner, Function done) {
-    return Send(std::move(request), {owner, std::move(done)});
+HttpCall Send(const HttpRequest& request, Self* owner, Function done) {
+    return Send(request, {owner, std::move(done)});
 }
 
 }  // namespace Http

@@ -187,7 +187,7 @@ RunLocal<HttpThread> Requests;
 
 }  // namespace
 
-HttpCall Http::Send(HttpRequest request, Callback<HttpResponse> done) {
+HttpCall Http::Send(const HttpRequest& request, Callback<HttpResponse> done) {
     return Requests->Send(request, std::move(done));
 }
 

@@ -71,7 +71,7 @@ std::string HeadersAsJson(const TextMap& headers) {
 
 }  // namespace
 
-HttpCall Http::Send(HttpRequest request, Callback<HttpResponse> done) {
+HttpCall Http::Send(const HttpRequest& request, Callback<HttpResponse> done) {
     const auto aborted = std::make_shared<std::atomic<bool>>(false);
     const bool secure = request.Url.starts_with("https://");
     if (!secure && !request.Url.starts_with("http://")) {

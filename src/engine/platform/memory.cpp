@@ -5,16 +5,10 @@
 #endif
 
 namespace vh {
-namespace {
 
-/// Larger than what a frame allocates, and smaller than a page of an atlas.
-[[maybe_unused]] constexpr int LargeBlockBytes = 1 << 20;
-
-}  // namespace
-
-void ReturnLargeBlocksAtOnce() {
+void ReturnFreedMemory() {
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    malloc_trim(0);
 #endif
 }
 

@@ -2,9 +2,9 @@
 
 namespace vh {
 
-/// Has the allocator give every large block back to the system as soon as it is freed. Left to itself, it raises its
-/// threshold for that after each large block freed, so that the decoded pictures and scenes of later loads fill holes
-/// in its heap that it never returns, and resident memory grows with every area visited.
-void ReturnLargeBlocksAtOnce();
+/// Gives the system back the pages that freed blocks left unused inside the heap. The allocator returns only the top
+/// of its heap by itself, so without this the holes that decoded pictures leave between longer-lived blocks stay
+/// resident, and memory grows from area to area. It takes a few milliseconds, so it is for after large frees only.
+void ReturnFreedMemory();
 
 }  // namespace vh

@@ -23,14 +23,14 @@ std::filesystem::path BaseFolder(const char* variable, const char* underHome) {
 UserFolders UserFolders::Standard() {
     constexpr const char* Name = "vorunhale";
     return {BaseFolder("XDG_CONFIG_HOME", ".config") / Name, BaseFolder("XDG_DATA_HOME", ".local/share") / Name,
-            BaseFolder("XDG_STATE_HOME", ".local/state") / Name};
+            BaseFolder("XDG_STATE_HOME", ".local/state") / Name, BaseFolder("XDG_CACHE_HOME", ".cache") / Name};
 }
 
 UserFolders UserFolders::Within(const std::filesystem::path& folder) {
     // The path also names this folder's credentials, so every spelling of it must come out the same.
     const std::filesystem::path whole = std::filesystem::weakly_canonical(std::filesystem::absolute(folder));
     const std::filesystem::path plain = whole.has_filename() ? whole : whole.parent_path();
-    return {plain, plain, plain};
+    return {plain, plain, plain, plain / "cache"};
 }
 
 std::filesystem::path ProgramFolder() {

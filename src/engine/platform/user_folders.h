@@ -11,6 +11,8 @@ struct UserFolders {
     std::filesystem::path Data;
     /// The log.
     std::filesystem::path State;
+    /// What the game can make again, such as decoded pictures, and so may be deleted at any time.
+    std::filesystem::path Cache;
 
     /// "vorunhale" in each of the XDG base folders. Throws if the user has no home.
     static UserFolders Standard();

@@ -28,28 +28,31 @@ struct RenderingState {
 
 RunLocal<RenderingState> State;
 
-void PaintCameras(Gpu& gpu, const Camera& main, float aspect) {
+void PaintCameras(Gpu& gpu, const Camera& main, float aspect, bool latePictures) {
     gpu.Clear((main.Background * Light::AmbientNow()).WithAlpha(1));
+    // The world may come in a few frames after what stands over it; the interface and captures wait for their pictures.
+    gpu.SetLatePictures(latePictures);
     State->Painter.Paint(gpu, main, aspect, State->Shader);
+    gpu.SetLatePictures(false);
     for (const Ref<Camera>& camera : RenderWorld::Get().Cameras) {
         if (camera->IsOverlay) State->Painter.Paint(gpu, *camera, aspect, State->Shader);
     }
 }
 
-void PaintWorld(Gpu& gpu, Surface surface, glm::ivec2 size) {
+void PaintWorld(Gpu& gpu, Surface surface, glm::ivec2 size, bool latePictures) {
     const Ref<Camera> main = Camera::Main();
     const float scale = Screen::RenderScale();
     if (main && (main->PostProcessing || scale < 1)) {
         const glm::ivec2 scaled = glm::max(glm::ivec2(Vec2(size) * scale), 1);
         gpu.Target(Surface::World, scaled.x, scaled.y);
-        PaintCameras(gpu, *main, Screen::Aspect());
+        PaintCameras(gpu, *main, Screen::Aspect(), latePictures);
         gpu.Target(surface, size.x, size.y);
         const Finish finish{main->AntiAliasing, main->Grade, main->Saturation, main->Vignette};
         gpu.ShowWorld(main->PostProcessing ? &finish : nullptr);
         return;
     }
     gpu.Target(surface, size.x, size.y);
-    main ? PaintCameras(gpu, *main, Screen::Aspect()) : gpu.Clear(Colors::Black);
+    main ? PaintCameras(gpu, *main, Screen::Aspect(), latePictures) : gpu.Clear(Colors::Black);
 }
 
 Mat4 PixelProjection(Vec2 size) {
@@ -60,12 +63,12 @@ Mat4 PixelProjection(Vec2 size) {
     return projection;
 }
 
-Gpu& PaintScreen(Surface surface) {
+Gpu& PaintScreen(Surface surface, bool latePictures) {
     // Painters run first: they call game code, which may ask for a picture of its own.
     Overlay(State->OverlayList).Paint();
     Gpu& gpu = Gpu::Acquire();
     const Vec2 size = Screen::Size();
-    PaintWorld(gpu, surface, size);
+    PaintWorld(gpu, surface, size, latePictures);
     gpu.Draw(State->OverlayList, Layering::OnTop, PixelProjection(size));
     State->DrawCalls = gpu.EndPicture();
     return gpu;
@@ -96,14 +99,14 @@ void Rendering::Prepare() { Gpu::Acquire().WarmUp(); }
 void Rendering::DrawFrame() {
     Window* window = Window::Current();
     if (window && !window->IsOffscreen()) {
-        PaintScreen(Surface::Window);
+        PaintScreen(Surface::Window, true);
         window->Present();
     } else {
-        PaintScreen(Surface::Capture).Wait();
+        PaintScreen(Surface::Capture, true).Wait();
     }
 }
 
-Image Rendering::Capture() { return PaintScreen(Surface::Capture).Read(); }
+Image Rendering::Capture() { return PaintScreen(Surface::Capture, false).Read(); }
 
 Image Rendering::Capture(const Camera& camera, int width, int height) {
     if (width <= 0 || height <= 0) return {};

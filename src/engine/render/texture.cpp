@@ -1,7 +1,12 @@
 #include "engine/render/texture.h"
 
+#include <condition_variable>
+#include <mutex>
+
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/workers.h"
+#include "engine/render/picture_cache.h"
 
 namespace vh {
 namespace {
@@ -13,7 +18,34 @@ std::span<const std::uint8_t> AsBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+/// Reads the decoded pixels that an earlier run kept, or decodes the bytes and keeps the pixels for the next.
+std::optional<Image> DecodeContent(std::span<const std::uint8_t> encoded, const std::filesystem::path& cacheFolder) {
+    const PictureCache cache(cacheFolder, encoded);
+    if (std::optional<Image> kept = cache.Read()) return kept;
+    std::optional<Image> image = Image::Decode(encoded, LargestContentSide);
+    if (image) cache.Write(*image);
+    return image;
+}
+
 }  // namespace
+
+struct PictureJob {
+    enum class Stage { Waiting, Done, Dropped };
+
+    std::mutex Lock;
+    std::condition_variable Finished;
+    Stage At = Stage::Waiting;
+    std::optional<Image> Result;
+
+    void Finish(Stage stage, std::optional<Image> result = std::nullopt) {
+        {
+            const std::lock_guard lock(Lock);
+            At = stage;
+            Result = std::move(result);
+        }
+        Finished.notify_all();
+    }
+};
 
 Asset<Texture> Texture::Load(const AssetEntry& entry) {
     std::string encoded = ReadFile(entry.File);
@@ -48,9 +80,33 @@ UvRect Texture::UvOf(PixelRect area) const {
     return {Vec2(area.X, area.Y) / Size(), Vec2(area.X + area.Width, area.Y + area.Height) / Size()};
 }
 
+bool Texture::IsReady() const {
+    if (m_Encoded.empty() || m_Decoded) return true;
+    if (!m_Job) {
+        m_Job = std::make_shared<PictureJob>();
+        Workers::OfThisRun().Post({
+            .Work =
+                [job = m_Job, encoded = m_Encoded, folder = PictureCache::Folder()] {
+                    job->Finish(PictureJob::Stage::Done, DecodeContent(AsBytes(encoded), folder));
+                },
+            .Dropped = [job = m_Job] { job->Finish(PictureJob::Stage::Dropped); },
+        });
+    }
+    const std::lock_guard lock(m_Job->Lock);
+    return m_Job->At != PictureJob::Stage::Waiting;
+}
+
 const Image& Texture::Picture() const {
     if (m_Encoded.empty() || m_Decoded) return m_Image;
-    std::optional<Image> image = Image::Decode(AsBytes(m_Encoded), LargestContentSide);
+    std::optional<Image> image;
+    bool decoded = false;
+    if (const std::shared_ptr<PictureJob> job = std::exchange(m_Job, nullptr)) {
+        std::unique_lock lock(job->Lock);
+        job->Finished.wait(lock, [&] { return job->At != PictureJob::Stage::Waiting; });
+        decoded = job->At == PictureJob::Stage::Done;
+        image = std::move(job->Result);
+    }
+    if (!decoded) image = DecodeContent(AsBytes(m_Encoded), PictureCache::Folder());
     if (!image) Log::Error("{}: the picture is damaged.", m_Name);
     m_Image = image ? std::move(*image) : Image(m_Width, m_Height, MissingColor);
     m_Decoded = true;
@@ -61,6 +117,7 @@ Image& Texture::Edit() {
     Picture();
     // The pixels are now the only copy.
     m_Encoded.clear();
+    m_Job = nullptr;
     ++m_Version;
     return m_Image;
 }

@@ -10,6 +10,8 @@
 
 namespace vh {
 
+struct PictureJob;
+
 /// The part of a texture that a quad shows, from 0 to 1 with v up.
 struct UvRect {
     Vec2 Min{0, 0};
@@ -37,6 +39,11 @@ public:
 
     /// Decoded when first asked for, and again after `ForgetPixels`.
     const Image& Picture() const;
+    /// Whether `Picture` would return at once. If not, the picture begins to decode on a worker thread, and a later
+    /// call tells when it is done.
+    bool IsReady() const;
+    /// Whether its pixels come from a file of the content, rather than being made or painted in this run.
+    bool IsFromFile() const { return !m_Encoded.empty(); }
     /// For painting; the next drawn frame shows the change. Call it anew for each change.
     Image& Edit();
     /// Lets go of the decoded pixels of a picture that its file's bytes can give again, once the GPU has its own copy.
@@ -66,6 +73,8 @@ private:
     std::string m_Encoded;
     mutable Image m_Image;
     mutable bool m_Decoded = false;
+    /// A decoding on a worker thread, until its pixels are taken.
+    mutable std::shared_ptr<PictureJob> m_Job;
 };
 
 }  // namespace vh

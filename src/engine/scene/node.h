@@ -188,6 +188,7 @@ private:
         std::vector<void*> found;
         Search(scope, &Cast<T>, &found);
         std::vector<Ref<T>> result;
+        result.reserve(found.size());
         for (void* each : found) result.emplace_back(static_cast<T*>(each));
         return result;
     }

@@ -24,7 +24,7 @@ private:
     void OnBecameVisible() override { SetEnabled(true); }
     void OnBecameInvisible() override { SetEnabled(false); }
     void FindObstructions();
-    void MoveToLayer(const std::string& layer);
+    void MoveToLayer(const std::string& prefix);
 
     static constexpr float RayLength = 8, LargerBy = 1.1f;
 };

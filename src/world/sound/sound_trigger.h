@@ -22,8 +22,8 @@ private:
 /// Sounds for animation events and scene calls, on the object's audio source.
 class OneShotPlayer final : public Component {
 public:
-    void PlaySound(Asset<Sound> clip);
-    void HalfChancePlaySound(Asset<Sound> clip);
+    void PlaySound(const Asset<Sound>& clip);
+    void HalfChancePlaySound(const Asset<Sound>& clip);
     void PlayExistingSound();
     void StopSound();
 

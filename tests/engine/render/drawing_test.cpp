@@ -1,9 +1,14 @@
+#include <chrono>
+#include <thread>
+
+#include "engine/base/files.h"
 #include "engine/render/light.h"
 #include "engine/render/overlay.h"
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "support/paths.h"
 #include "support/pixels.h"
 #include "support/test_game.h"
 
@@ -124,6 +129,35 @@ TEST_F(Drawing, OnePictureIsDrawnAtOnceWhereNothingBetweenOverlapsIt) {
     EXPECT_THAT(At(1.9f, 0.8f), Shows(Red));
     EXPECT_THAT(At(1.3f, 0.5f, 1), Shows(Blue));
     EXPECT_EQ(Rendering::DrawCalls(), apart + 1);
+}
+
+/// The world's pictures that are still decoding come in later frames, one each frame, while a capture waits for them.
+TEST_F(Drawing, PicturesStillDecodingComeLaterButCapturesWait) {
+    const TemporaryFolder folder;
+    const auto place = [&](const char* name, Color color, float x) {
+        const std::vector<std::uint8_t> png = Image(100, 100, Pixel::From(color)).EncodePng();
+        WriteFileAtomically(folder.Path() / name, std::string(png.begin(), png.end()));
+        const Asset<Texture> texture = Texture::Load({.Kind = "Texture", .File = folder.Path() / name});
+        Square(White, {x, 0, 0})->Sprite = Sprite::Create(texture, {0.5f, 0});
+        return texture;
+    };
+    place("red.png", Red, -1);
+    place("blue.png", Blue, 1);
+    EXPECT_THAT(At(-1, 0.5f), Shows(Red));
+    EXPECT_THAT(At(1, 0.5f), Shows(Blue));
+
+    const Asset<Texture> late[] = {place("green.png", Green, -2.5f), place("yellow.png", Yellow, 2.5f)};
+    Game.RunFrames();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(late[0]->IsReady() && late[1]->IsReady()) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Rendering::DrawFrame();
+    const int first = Rendering::DrawCalls();
+    Rendering::DrawFrame();
+    EXPECT_EQ(Rendering::DrawCalls(), first + 1);
+    EXPECT_THAT(At(-2.5f, 0.5f), Shows(Green));
+    EXPECT_THAT(At(2.5f, 0.5f), Shows(Yellow));
 }
 
 TEST_F(Drawing, WallsHideSpritesButNotFromAnOverlayCamera) {

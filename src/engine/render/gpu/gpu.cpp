@@ -14,6 +14,10 @@ namespace {
 
 RunLocal<std::optional<Gpu>> TheGpu;
 
+/// Sending a page of an atlas takes tens of milliseconds in software, so the world's late pictures come one a frame,
+/// and the interface in front of them keeps moving.
+constexpr int LateUploadsPerFrame = 1;
+
 /// A picture off the screen with its depth and stencil.
 struct Framebuffer {
     void Bind(int width, int height) {
@@ -107,13 +111,14 @@ void SetLighting(const Program& program, const Lighting& lighting) {
 struct Gpu::State {
     Program Plain{Shaders::Plain};
     Program Effects{Shaders::Effects, "#define EFFECTS"};
-    Program Graded{Shaders::Finish};
-    Program Smoothed{Shaders::Finish, "#define SMOOTH_EDGES"};
+    // Post-processing is for the highest quality alone, so its shaders wait for their first use.
+    std::optional<Program> Graded, Smoothed;
     TextureCache Textures;
     std::shared_ptr<Texture> White = Texture::Create(1, 1, Colors::White);
     Framebuffer Capture, World;
     int Width = 0, Height = 0;
     int DrawCalls = 0;
+    int LateUploads = 0;
 };
 
 Gpu& Gpu::Acquire() {
@@ -186,8 +191,13 @@ void Gpu::Draw(DrawList& list, Layering layering, const Mat4& viewProjection, co
     for (std::size_t i = 0; i < list.Runs.size(); ++i) {
         const DrawList::Run& run = list.Runs[i];
         const std::size_t end = i + 1 < list.Runs.size() ? list.Runs[i + 1].FirstIndex : list.Indices.size();
+        const Texture& picture = run.Picture ? *run.Picture : *m_State->White;
+        if (m_LatePictures && picture.IsFromFile() && !m_State->Textures.IsCurrent(picture)) {
+            if (m_State->LateUploads == LateUploadsPerFrame || !picture.IsReady()) continue;
+            ++m_State->LateUploads;
+        }
         glUseProgram(run.HasEffects ? m_State->Effects.Id : m_State->Plain.Id);
-        m_State->Textures.Bind(run.Picture ? *run.Picture : *m_State->White);
+        m_State->Textures.Bind(picture);
         Apply(run.Clip);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - run.FirstIndex), GL_UNSIGNED_INT,
                        Offset(run.FirstIndex * sizeof(list.Indices[0])));
@@ -199,7 +209,9 @@ void Gpu::Draw(DrawList& list, Layering layering, const Mat4& viewProjection, co
 
 void Gpu::ShowWorld(const Finish* finish) {
     const bool smooth = finish && finish->AntiAliasing != AntiAliasingMode::None;
-    const Program& program = smooth ? m_State->Smoothed : finish ? m_State->Graded : m_State->Plain;
+    std::optional<Program>& finishing = smooth ? m_State->Smoothed : m_State->Graded;
+    if (finish && !finishing) finishing.emplace(Shaders::Finish, smooth ? "#define SMOOTH_EDGES" : "");
+    const Program& program = finish ? *finishing : m_State->Plain;
     Use(program, Mat4(1));
     if (finish) {
         glUniform4f(program.Grade, finish->Grade.r, finish->Grade.g, finish->Grade.b, finish->Saturation);
@@ -229,6 +241,7 @@ Image Gpu::Read() const {
 }
 
 int Gpu::EndPicture() {
+    m_State->LateUploads = 0;
     m_State->Textures.ForgetDestroyed();
     return std::exchange(m_State->DrawCalls, 0);
 }

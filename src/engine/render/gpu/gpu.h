@@ -45,6 +45,9 @@ public:
 
     void Target(Surface surface, int width, int height);
     void Clear(Color background);
+    /// While on, a picture of the content that is still decoding is left out of what is drawn, and comes in a later
+    /// frame; while off, drawing waits for it.
+    void SetLatePictures(bool allowed) { m_LatePictures = allowed; }
     /// Draws the list and empties it.
     void Draw(DrawList& list, Layering layering, const Mat4& viewProjection, const Lighting& lighting = {});
     /// Stretches the World surface over the target, post-processed when `finish` is given.
@@ -62,6 +65,7 @@ private:
     struct State;
 
     std::unique_ptr<State> m_State;
+    bool m_LatePictures = false;
 };
 
 }  // namespace vh

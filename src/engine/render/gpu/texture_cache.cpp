@@ -1,13 +1,17 @@
 #include "engine/render/gpu/texture_cache.h"
 
+#include "engine/platform/memory.h"
 #include "engine/render/gpu/texels.h"
 
 namespace vh {
 namespace {
 
 constexpr std::array<GLenum, 2> WrapAxes{GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T};
+/// Uploads of more pixels than this, a page of an atlas, leave enough freed memory behind to be worth returning.
+constexpr std::size_t PixelsWorthReturning = 1 << 20;
 
-void Upload(const Texture& texture) {
+/// Returns how many pixels it sent.
+std::size_t Upload(const Texture& texture) {
     // A picture that its file can give again hands over its pixels, which spares a copy of the largest pages.
     std::optional<Image> taken = texture.TakePixels();
     const TexelLevels levels(taken ? std::move(*taken) : texture.Picture(), texture.Repeats() ? SmallestMipmap : 0);
@@ -26,6 +30,7 @@ void Upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels.Count() - 1);
     // Drawing needs only the GPU's copy from now on.
     texture.ForgetPixels();
+    return static_cast<std::size_t>(levels[0].Width) * levels[0].Height;
 }
 
 }  // namespace
@@ -36,12 +41,19 @@ void TextureCache::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, copy.Id);
     // An expired original means that this texture is new at the address of an old one.
     if (!copy.Original.expired() && copy.Version == texture.Version()) return;
-    Upload(texture);
+    m_PixelsUploaded += Upload(texture);
     copy.Original = texture.weak_from_this();
     copy.Version = texture.Version();
 }
 
+bool TextureCache::IsCurrent(const Texture& texture) const {
+    const auto copy = m_Copies.find(&texture);
+    return copy != m_Copies.end() && !copy->second.Original.expired() && copy->second.Version == texture.Version();
+}
+
 void TextureCache::ForgetDestroyed() {
+    // The pictures' decoded pixels and staging copies are gone by now.
+    if (std::exchange(m_PixelsUploaded, 0) > PixelsWorthReturning) ReturnFreedMemory();
     std::erase_if(m_Copies, [](const auto& entry) {
         if (!entry.second.Original.expired()) return false;
         glDeleteTextures(1, &entry.second.Id);

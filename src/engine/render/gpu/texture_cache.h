@@ -14,6 +14,8 @@ class TextureCache {
 public:
     /// Uploads the texture first when it is new or has changed.
     void Bind(const Texture& texture);
+    /// Whether the GPU has the texture as it is now.
+    bool IsCurrent(const Texture& texture) const;
     void ForgetDestroyed();
 
 private:
@@ -24,6 +26,7 @@ private:
     };
 
     std::unordered_map<const Texture*, Copy> m_Copies;
+    std::size_t m_PixelsUploaded = 0;
 };
 
 }  // namespace vh

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+#include "engine/render/image.h"
+
+namespace vh {
+
+/// Decoded pictures of the content, kept on disk from one run to the next, since reading pixels takes a fraction of
+/// the time that decoding them does. An entry is named by a digest of the picture's file and carries the version of
+/// its format; one that is damaged, cut short, of another version or of other bytes is ignored and written anew.
+/// Any thread may use it: each call names its folder.
+class PictureCache {
+public:
+    /// Raised whenever what is stored changes shape.
+    static constexpr std::uint32_t FormatVersion = 1;
+
+    /// The folder of this run's entries; none until set, and then nothing is kept.
+    static const std::filesystem::path& Folder();
+    static void UseFolder(std::filesystem::path folder);
+
+    /// The digest that names the entry of these encoded bytes.
+    explicit PictureCache(std::filesystem::path folder, std::span<const std::uint8_t> encoded);
+
+    std::optional<Image> Read() const;
+    /// Failing to write costs only time at the next start, so it is logged as information.
+    void Write(const Image& image) const;
+
+    const std::filesystem::path& Entry() const { return m_Entry; }
+
+private:
+    std::filesystem::path m_Entry;
+    std::array<std::uint8_t, 32> m_Digest{};
+};
+
+}  // namespace vh
