@@ -60,6 +60,20 @@ TEST_F(ContentBuildTest, PacksSpritesWithTheirColourBledAndEdgesRepeated) {
     EXPECT_EQ(TexelAt("textures/a-floor.png", 5, 5), 0xff0000ff);
 }
 
+TEST_F(ContentBuildTest, LeavesTheClearEdgesOfASpriteOffItsPage) {
+    Write("props/b.svg", R"(<svg labels="Props" size="40 32">
+        <sprite name="dot" origin="0 0"><rect fill="#f00" x="16" y="12" width="4" height="4"/></sprite></svg>)");
+    Build();
+
+    const XmlElement sprite = XmlElement::Parse(ReadFile(Out / "atlases/props atlas 1 sprites.xml"), "").Children.at(0);
+    // What the filtering of its smaller copies reaches stays, on the same grid of halvings as the whole drawing.
+    // Drawn at two texels a point, its red lies between 32 and 40 across and 24 and 32 down.
+    EXPECT_EQ(sprite.Value("Rect"), "4 4 16 16");
+    EXPECT_EQ(sprite.Value("Trim"), "28 20 36 28");
+    EXPECT_EQ(TexelAt("atlases/props atlas 1.png", 4 + 32 - 28, 4 + 24 - 20), 0xff0000ffu);
+    EXPECT_EQ(TexelAt("atlases/props atlas 1.png", 4, 4) & 0xff, 0u);
+}
+
 TEST_F(ContentBuildTest, KeepsTheOutputInStepWithTheSource) {
     for (const char* name : {"same.txt", "edited.txt", "removed.txt", "lost.txt"}) Write(name, "one");
     Build();

@@ -13,12 +13,20 @@ namespace {
 /// Cells start on multiples of the margin, which keeps them apart in the smaller mipmaps.
 int CellSide(int texels) { return (texels + 3 * SpriteMargin - 1) / SpriteMargin * SpriteMargin; }
 
+/// Rounds the edges of a kept part outward to multiples of the margin, within `0` and `end`.
+std::pair<int, int> KeptSpan(int from, int to, int end) {
+    if (to <= from) return {0, std::min(end, SpriteMargin)};
+    const int start = std::max(0, (from - SpriteMargin) / SpriteMargin * SpriteMargin);
+    const int stop = std::min(end, (to + 2 * SpriteMargin - 1) / SpriteMargin * SpriteMargin);
+    return {start, stop - start};
+}
+
 /// Moves as many of the sprites as fit onto a new page.
-AtlasPage FillPage(std::vector<const Drawing*>& sprites) {
+AtlasPage FillPage(std::vector<AtlasSprite>& sprites) {
     std::vector<stbrp_rect> cells(sprites.size());
     for (std::size_t i = 0; i < sprites.size(); ++i) {
-        cells[i].w = static_cast<stbrp_coord>(CellSide(sprites[i]->Width));
-        cells[i].h = static_cast<stbrp_coord>(CellSide(sprites[i]->Height));
+        cells[i].w = static_cast<stbrp_coord>(CellSide(sprites[i].Kept.Width));
+        cells[i].h = static_cast<stbrp_coord>(CellSide(sprites[i].Kept.Height));
     }
     std::vector<stbrp_node> nodes(MaxPageSide);
     stbrp_context packer;
@@ -26,14 +34,14 @@ AtlasPage FillPage(std::vector<const Drawing*>& sprites) {
     stbrp_pack_rects(&packer, cells.data(), static_cast<int>(cells.size()));
 
     AtlasPage page;
-    std::vector<const Drawing*> leftOver;
+    std::vector<AtlasSprite> leftOver;
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const stbrp_rect& cell = cells[i];
         if (!cell.was_packed) {
             leftOver.push_back(sprites[i]);
             continue;
         }
-        page.Slots.push_back({sprites[i], cell.x + SpriteMargin, cell.y + SpriteMargin});
+        page.Slots.push_back({sprites[i].Sprite, sprites[i].Kept, cell.x + SpriteMargin, cell.y + SpriteMargin});
         page.Width = std::max(page.Width, cell.x + cell.w);
         page.Height = std::max(page.Height, cell.y + cell.h);
     }
@@ -42,6 +50,16 @@ AtlasPage FillPage(std::vector<const Drawing*>& sprites) {
 }
 
 }  // namespace
+
+// The band keeps the texels that filtering and the smaller copies reach from inside the part just as they were, and
+// the rounding keeps the part on the same grid of halvings as the whole drawing.
+KeptPart KeptPart::Of(const Drawing& drawing, const Bitmap& picture) {
+    if (!drawing.Border.empty() && drawing.Border != "0 0 0 0") return {0, 0, picture.Width, picture.Height};
+    const auto [left, top, right, bottom] = picture.OpaqueBounds();
+    const auto [x, width] = KeptSpan(left, right, picture.Width);
+    const auto [y, height] = KeptSpan(top, bottom, picture.Height);
+    return {x, y, width, height};
+}
 
 std::string AtlasPage::Key() const {
     std::string inputs = Index();
@@ -52,24 +70,30 @@ std::string AtlasPage::Key() const {
 std::vector<OutputFile> AtlasPage::Files(const Cache& cache) const {
     Bitmap bitmap(Width, Height);
     for (const Slot& slot : Slots) {
-        bitmap.Paste(Bitmap::FromPng(PictureOf(*slot.Sprite, cache)), slot.Left, slot.Top, SpriteMargin);
+        const Bitmap picture = Bitmap::FromPng(PictureOf(*slot.Sprite, cache));
+        const KeptPart& kept = slot.Kept;
+        bitmap.Paste(picture.Cut(kept.Left, kept.Top, kept.Width, kept.Height), slot.Left, slot.Top, SpriteMargin);
     }
     return {{"atlases/" + Name + ".png", bitmap.ToPng()}, {"atlases/" + Name + " sprites.xml", Index()}};
 }
 
 std::string AtlasPage::Index() const {
     std::string index = "<Bundle>\n";
-    for (const auto& [sprite, left, top] : Slots) {
+    for (const auto& [sprite, kept, left, top] : Slots) {
         index += fmt::format(R"(  <Sprite name="{}" labels="{}" Texture="{}" Rect="{} {} {} {}" Pivot="{} {}" )"
-                             R"(Border="{}" Density="{}"/>)",
-                             Escape(sprite->Name), Escape(sprite->Labels), Escape(Name), left, top, sprite->Width,
-                             sprite->Height, sprite->Pivot.x, sprite->Pivot.y, sprite->Border, sprite->Density);
-        index += '\n';
+                             R"(Border="{}" Density="{}")",
+                             Escape(sprite->Name), Escape(sprite->Labels), Escape(Name), left, top, kept.Width,
+                             kept.Height, sprite->Pivot.x, sprite->Pivot.y, sprite->Border, sprite->Density);
+        const int right = sprite->Width - kept.Left - kept.Width, bottom = sprite->Height - kept.Top - kept.Height;
+        if (kept.Left || kept.Top || right || bottom) {
+            index += fmt::format(R"( Trim="{} {} {} {}")", kept.Left, kept.Top, right, bottom);
+        }
+        index += "/>\n";
     }
     return index + "</Bundle>\n";
 }
 
-std::vector<AtlasPage> PackAtlas(const std::string& name, std::vector<const Drawing*> sprites) {
+std::vector<AtlasPage> PackAtlas(const std::string& name, std::vector<AtlasSprite> sprites) {
     std::vector<AtlasPage> pages;
     while (!sprites.empty()) {
         pages.push_back(FillPage(sprites));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmap.h"
 #include "cache.h"
 #include "drawing.h"
 #include "output_file.h"
@@ -15,10 +16,21 @@ inline constexpr int MaxPageSide = 2048;
 inline constexpr int SpriteMargin = 4;
 inline constexpr int MaxSpriteSide = MaxPageSide - 2 * SpriteMargin;
 
+/// The part of a drawing that an atlas keeps: what lies outside it is clear, and is left out of the page.
+struct KeptPart {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+
+    /// The texels that are not wholly clear, with a clear band around them wide enough for filtering and mipmaps.
+    /// A drawing with a border is kept whole, since its slices are stretched from its edges.
+    static KeptPart Of(const Drawing& drawing, const Bitmap& picture);
+};
+
 /// One texture that holds many sprites.
 struct AtlasPage {
     struct Slot {
         const Drawing* Sprite;
+        KeptPart Kept;
+        /// Where the kept part lies on the page.
         int Left, Top;
     };
 
@@ -35,7 +47,12 @@ private:
     std::string Index() const;
 };
 
+struct AtlasSprite {
+    const Drawing* Sprite;
+    KeptPart Kept;
+};
+
 /// Lays the sprites out on as few pages as they need. The pages point at the drawings.
-std::vector<AtlasPage> PackAtlas(const std::string& name, std::vector<const Drawing*> sprites);
+std::vector<AtlasPage> PackAtlas(const std::string& name, std::vector<AtlasSprite> sprites);
 
 }  // namespace vh

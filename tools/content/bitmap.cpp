@@ -79,4 +79,24 @@ void Bitmap::Paste(const Bitmap& source, int left, int top, int margin) {
     }
 }
 
+Bitmap Bitmap::Cut(int left, int top, int width, int height) const {
+    Bitmap part(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(&Texels[IndexOf(left, top + y)], width, &part.Texels[part.IndexOf(0, y)]);
+    }
+    return part;
+}
+
+std::array<int, 4> Bitmap::OpaqueBounds() const {
+    std::array<int, 4> bounds{Width, Height, 0, 0};
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            if (Texels[IndexOf(x, y)][Alpha] == 0) continue;
+            bounds = {std::min(bounds[0], x), std::min(bounds[1], y), std::max(bounds[2], x + 1),
+                      std::max(bounds[3], y + 1)};
+        }
+    }
+    return bounds[2] > 0 ? bounds : std::array<int, 4>{};
+}
+
 }  // namespace vh

@@ -20,13 +20,19 @@ public:
     void BleedColor(int distance);
     /// Copies `source` with its top left corner at `left`, `top`, and repeats its edges `margin` texels outward.
     void Paste(const Bitmap& source, int left, int top, int margin);
+    /// A copy of a rectangle that lies inside.
+    Bitmap Cut(int left, int top, int width, int height) const;
+    /// The smallest rectangle that holds every texel that is not wholly clear, as left, top, right and bottom edges
+    /// (the last two past the end); all zero when there is none.
+    std::array<int, 4> OpaqueBounds() const;
+
+    int Width, Height;
 
 private:
     using Texel = std::array<std::uint8_t, 4>;
 
     std::size_t IndexOf(int x, int y) const { return std::size_t(y) * std::size_t(Width) + std::size_t(x); }
 
-    int Width, Height;
     std::vector<Texel> Texels;
 };
 

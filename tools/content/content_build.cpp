@@ -78,18 +78,22 @@ private:
 
     void BuildDrawings(const std::vector<const Drawing*>& drawings) {
         // Pictures are rendered ahead of the pages, so that one large atlas still uses every core.
+        std::vector<KeptPart> kept(drawings.size());
         ForEachInParallel(drawings.size(), [&](std::size_t i) {
             const Drawing& drawing = *drawings[i];
             const std::string picture = PictureOf(drawing, Results);
-            if (drawing.IsSprite()) return;
+            if (drawing.IsSprite()) {
+                kept[i] = KeptPart::Of(drawing, Bitmap::FromPng(picture));
+                return;
+            }
             Out.Produce(PictureKey(drawing) + Fingerprint(drawing.Name), [&] {
                 return std::vector<OutputFile>{{"textures/" + drawing.Name + ".png", picture}};
             });
         });
 
-        std::map<std::string, std::vector<const Drawing*>> atlases;
-        for (const Drawing* drawing : drawings) {
-            if (drawing->IsSprite()) atlases[drawing->Atlas].push_back(drawing);
+        std::map<std::string, std::vector<AtlasSprite>> atlases;
+        for (std::size_t i = 0; i < drawings.size(); ++i) {
+            if (drawings[i]->IsSprite()) atlases[drawings[i]->Atlas].push_back({drawings[i], kept[i]});
         }
         std::vector<AtlasPage> pages;
         for (const auto& [name, sprites] : atlases) {

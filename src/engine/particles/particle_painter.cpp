@@ -33,9 +33,9 @@ public:
         const Vec3 up = InPlane(top) * halfHeight;
         const Vec3 right = InPlane({top.y, -top.x}) * halfWidth;
         const Vec3 middle = Placed(particle.Position);
-        Out.Quad(picture ? &picture->Sheet() : Batch::SoftDot(),
-                 {middle - right - up, middle + right - up, middle + right + up, middle - right + up},
-                 picture ? picture->Uv() : UvRect{}, TintOf(particle));
+        const std::array corners{middle - right - up, middle + right - up, middle + right + up, middle - right + up};
+        if (picture) return Out.Quad(*picture, corners, picture->Uv(), TintOf(particle));
+        Out.Quad(Batch::SoftDot(), corners, {}, TintOf(particle));
     }
 
 private:

@@ -23,6 +23,10 @@ Image PaintDot() {
 
 constexpr std::uint8_t Flag(bool set) { return set ? 255 : 0; }
 
+Vertex Mix(const Vertex& a, const Vertex& b, float share) {
+    return {Lerp(a.Position, b.Position, share), Lerp(a.Uv, b.Uv, share), Lerp(a.Tint, b.Tint, share)};
+}
+
 }  // namespace
 
 const Texture* Batch::SoftDot() {
@@ -58,6 +62,36 @@ void Batch::Quad(const Texture* texture, const std::array<Vec3, 4>& corners, con
 void Batch::Quad(const Texture* texture, const std::array<Vertex, 4>& corners) {
     const std::uint32_t first = Add(texture, corners);
     m_List.AddQuad(first, first + 1, first + 2, first + 3);
+}
+
+void Batch::Quad(const Sprite& sprite, const std::array<Vec3, 4>& corners, const UvRect& uv, Color tint) {
+    if (!sprite.IsTrimmed()) return Quad(&sprite.Sheet(), corners, uv, tint);
+    const std::array<Vec2, 4> uvs = uv.Corners();
+    std::array<Vertex, 4> vertices;
+    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = {corners[i], uvs[i], tint};
+    KeptQuad(sprite.Sheet(), {&vertices[0], &vertices[1], &vertices[2], &vertices[3]}, sprite.Kept());
+}
+
+void Batch::Strip(const Sprite& sprite, std::span<const Vertex> vertices) {
+    if (!sprite.IsTrimmed()) return Strip(&sprite.Sheet(), vertices);
+    for (std::size_t i = 0; i + 3 < vertices.size(); i += 2) {
+        KeptQuad(sprite.Sheet(), {&vertices[i], &vertices[i + 2], &vertices[i + 3], &vertices[i + 1]}, sprite.Kept());
+    }
+}
+
+// Where the texture coordinates run along the quad's sides, the same shares of its sides cut it, and so it keeps its
+// look exactly, as a parallelogram does under any cut.
+void Batch::KeptQuad(const Texture& texture, const std::array<const Vertex*, 4>& corners, const UvRect& kept) {
+    const Vertex &a = *corners[0], &b = *corners[1], &c = *corners[2], &d = *corners[3];
+    // Which coordinate changes from the first corner to the second; the other changes towards the fourth.
+    const int first = a.Uv.x != b.Uv.x || a.Uv.y == d.Uv.y ? 0 : 1, second = 1 - first;
+    float fromB = 0, toB = 1, fromD = 0, toD = 1;
+    if (!KeptShare(a.Uv[first], b.Uv[first], kept.Min[first], kept.Max[first], fromB, toB) ||
+        !KeptShare(a.Uv[second], d.Uv[second], kept.Min[second], kept.Max[second], fromD, toD)) {
+        return;
+    }
+    const auto at = [&](float alongB, float alongD) { return Mix(Mix(a, b, alongB), Mix(d, c, alongB), alongD); };
+    Quad(&texture, {at(fromB, fromD), at(toB, fromD), at(toB, toD), at(fromB, toD)});
 }
 
 void Batch::Strip(const Texture* texture, std::span<const Vertex> vertices) {

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "engine/render/lighting.h"
-#include "engine/render/texture.h"
+#include "engine/render/sprite.h"
 
 namespace vh {
 
@@ -42,8 +42,12 @@ public:
     void Quad(const Texture* texture, const std::array<Vec3, 4>& corners, const UvRect& uv = {},
               Color tint = {1, 1, 1, 1});
     void Quad(const Texture* texture, const std::array<Vertex, 4>& corners);
+    /// Shows `uv` of the sprite's sheet, of which only the part that the sheet keeps for the sprite is drawn.
+    void Quad(const Sprite& sprite, const std::array<Vec3, 4>& corners, const UvRect& uv, Color tint = {1, 1, 1, 1});
     /// A ribbon: the vertices come in pairs, one for each edge.
     void Strip(const Texture* texture, std::span<const Vertex> vertices);
+    /// A ribbon on a sprite's sheet. Each of its quads must show a rectangle of texture coordinates.
+    void Strip(const Sprite& sprite, std::span<const Vertex> vertices);
     void Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
 
     /// A white dot that fades out to its rim, for particles and glows with no picture of their own.
@@ -56,6 +60,8 @@ public:
 
 private:
     std::uint32_t Add(const Texture* texture, std::span<const Vertex> vertices);
+    /// Corners in order round the quad, the first and third at opposite corners of a rectangle of coordinates.
+    void KeptQuad(const Texture& texture, const std::array<const Vertex*, 4>& corners, const UvRect& kept);
 
     DrawList& m_List;
     Look m_Look;

@@ -24,7 +24,12 @@ public:
 
     const std::string& Name() const { return m_Name; }
     const Texture& Sheet() const { return *m_Sheet; }
+    /// Where the whole sprite would lie on its sheet. A trimmed sprite's reaches past the texels that the sheet keeps
+    /// for it, so draw it through `Batch`, which cuts what it draws to `Kept()`.
     const UvRect& Uv() const { return m_Uv; }
+    /// The part of the sheet that holds the sprite's texels; outside it the sprite is clear.
+    const UvRect& Kept() const { return m_Kept; }
+    bool IsTrimmed() const { return m_Kept.Min != m_Uv.Min || m_Kept.Max != m_Uv.Max; }
     const SpriteBorder& Border() const { return m_Border; }
 
     Vec2 PixelSize() const { return m_PixelSize; }
@@ -39,10 +44,14 @@ private:
 
     std::string m_Name;
     std::shared_ptr<const Texture> m_Sheet;
-    UvRect m_Uv;
+    UvRect m_Uv, m_Kept;
     SpriteBorder m_Border;
     Vec2 m_PixelSize{0, 0};
     Vec2 m_Pivot{0.5f, 0.5f};
 };
+
+/// Which share, from `from` to `to`, of a span of texture coordinates that runs from `a` to `b` lies between `low` and
+/// `high`; false when none of it does.
+bool KeptShare(float a, float b, float low, float high, float& from, float& to);
 
 }  // namespace vh

@@ -75,7 +75,7 @@ void SpriteRenderer::Draw(Batch& batch) const {
         const UvRect& whole = Sprite->Uv();
         const UvRect part{glm::mix(whole.Min, whole.Max, Vec2(x.SourceFrom, y.SourceFrom)),
                           glm::mix(whole.Min, whole.Max, Vec2(x.SourceTo, y.SourceTo))};
-        batch.Quad(&Sprite->Sheet(), {at(x.From, y.From), at(x.To, y.From), at(x.To, y.To), at(x.From, y.To)}, part);
+        batch.Quad(*Sprite, {at(x.From, y.From), at(x.To, y.From), at(x.To, y.To), at(x.From, y.To)}, part);
     };
     if (!m_Size) return drawPart({0, 1, 0, 1}, {0, 1, 0, 1});
 

@@ -36,7 +36,7 @@ void UiPainter::Fill(const Rect& area, Color tint) { Quad(nullptr, area, {}, tin
 void UiPainter::Draw(const Sprite& sprite, const Rect& area, Color tint, float hue) {
     const SpriteBorder& border = sprite.Border();
     if (border.Left + border.Right + border.Bottom + border.Top > 0) return DrawSliced(sprite, area, tint, hue);
-    Quad(&sprite.Sheet(), area, sprite.Uv(), tint, hue, false);
+    Quad(sprite, area, sprite.Uv(), tint, hue, false);
 }
 
 void UiPainter::Draw(TextLayout& text, Vec2 corner, Color tint) {
@@ -61,10 +61,29 @@ void UiPainter::DrawSliced(const Sprite& sprite, const Rect& area, Color tint, f
     const Vec2 uvCuts[] = {uv.Min, uv.Min + low * uvPerPixel, uv.Max - high * uvPerPixel, uv.Max};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            Quad(&sprite.Sheet(), {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
+            Quad(sprite, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
                  {{uvCuts[x].x, uvCuts[y].y}, {uvCuts[x + 1].x, uvCuts[y + 1].y}}, tint, hue, true);
         }
     }
+}
+
+void UiPainter::Quad(const Sprite& sprite, Rect area, UvRect uv, Color tint, float hue, bool snap) {
+    if (sprite.IsTrimmed()) {
+        const UvRect whole = uv;
+        for (int axis = 0; axis < 2; ++axis) {
+            float from = 0, to = 1;
+            if (!KeptShare(whole.Min[axis], whole.Max[axis], sprite.Kept().Min[axis], sprite.Kept().Max[axis], from,
+                           to)) {
+                return;
+            }
+            const float low = area.Min[axis], high = area.Max[axis];
+            area.Min[axis] = Lerp(low, high, from);
+            area.Max[axis] = Lerp(low, high, to);
+            uv.Min[axis] = Lerp(whole.Min[axis], whole.Max[axis], from);
+            uv.Max[axis] = Lerp(whole.Min[axis], whole.Max[axis], to);
+        }
+    }
+    Quad(&sprite.Sheet(), area, uv, tint, hue, snap);
 }
 
 void UiPainter::Quad(const Texture* texture, const Rect& area, const UvRect& uv, Color tint, float hue, bool snap) {

@@ -33,6 +33,8 @@ public:
 private:
     Vec2 ToScreen(Vec2 point) const { return Origin + Shift * CanvasScale + AxisX * point.x + AxisY * point.y; }
     void DrawSliced(const Sprite& sprite, const Rect& area, Color tint, float hue);
+    /// Draws only the part of the sprite that its sheet keeps.
+    void Quad(const Sprite& sprite, Rect area, UvRect uv, Color tint, float hue, bool snap);
     void Quad(const Texture* texture, const Rect& area, const UvRect& uv, Color tint, float hue, bool snap);
 
     Overlay& Target;

@@ -131,6 +131,54 @@ TEST_F(Drawing, OnePictureIsDrawnAtOnceWhereNothingBetweenOverlapsIt) {
     EXPECT_EQ(Rendering::DrawCalls(), apart + 1);
 }
 
+/// An atlas keeps only the middle of a sprite whose edges are clear; drawn in any way, it looks as the whole one does.
+TEST_F(Drawing, ATrimmedSpriteLooksAsTheWholeOne) {
+    const TemporaryFolder folder;
+    Image sheet(100, 100);
+    sheet.Fill({30, 40, 40, 20}, Pixel::From(Red));
+    sheet.Fill({30, 40, 10, 20}, Pixel::From(Blue));
+    const auto png = sheet.EncodePng();
+    WriteFileAtomically(folder.Path() / "trimmed sheet.png", std::string(png.begin(), png.end()));
+    Assets::AddFolder(folder.Path());
+    Game.AddContent(R"(<Bundle>
+        <Sprite name="whole" Texture="trimmed sheet" Pivot="0.3 0.2"/>
+        <Sprite name="kept" Texture="trimmed sheet" Rect="24 36 52 28" Trim="24 36 24 36" Pivot="0.3 0.2"/>
+    </Bundle>)");
+
+    struct Way {
+        const char* Name;
+        std::optional<Vec2> Size;
+        SpriteFill Fill;
+        bool FlipX;
+    };
+    const Way ways[] = {
+        {"as it is", std::nullopt, SpriteFill::Stretched, false},
+        {"mirrored and enlarged", Vec2(5, 3), SpriteFill::Stretched, true},
+        {"tiled, cutting a tile", Vec2(3.5f, 1.3f), SpriteFill::Tiled, false},
+    };
+    for (const Way& way : ways) {
+        std::array<Image, 2> pictures;
+        for (const int trimmed : {0, 1}) {
+            const auto renderer = Object::Create("sprite", Vec3(-1, -1, 0))->Add<SpriteRenderer>();
+            renderer->Sprite = Assets::Get<Sprite>(trimmed ? "kept" : "whole");
+            if (way.Size) renderer->SetSize(*way.Size);
+            renderer->Fill = way.Fill;
+            renderer->FlipX = way.FlipX;
+            pictures[trimmed] = Game.Picture();
+            renderer->DestroyObject();
+            Game.RunFrames();
+        }
+        int differs = 0, shown = 0;
+        for (std::size_t i = 0; i < pictures[0].Pixels().size(); ++i) {
+            const Pixel a = pictures[0].Pixels()[i], b = pictures[1].Pixels()[i];
+            differs += std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > 2;
+            shown += a.R > 0 || a.B > 0;
+        }
+        EXPECT_GT(shown, 20) << way.Name;
+        EXPECT_EQ(differs, 0) << way.Name;
+    }
+}
+
 /// The world's pictures that are still decoding come in later frames, one each frame, while a capture waits for them.
 TEST_F(Drawing, PicturesStillDecodingComeLaterButCapturesWait) {
     const TemporaryFolder folder;

@@ -50,6 +50,8 @@ TEST(Sprite, IsCutFromItsAtlasInLogicalPixels) {
     game.AddContent(R"(<Bundle>
         <Sprite name="cut" Texture="test sheet" Rect="10 20 40 80" Pivot="0.5 0.25" Border="1 2 3 4" Density="2"/>
         <Sprite name="spilt" Texture="test sheet" Rect="90 0 40 80"/>
+        <Sprite name="trimmed" Texture="test sheet" Rect="10 20 40 80" Trim="10 20 30 0"/>
+        <Sprite name="overtrimmed" Texture="test sheet" Rect="10 20 40 80" Trim="0 -1 0 0"/>
     </Bundle>)");
 
     const auto sprite = Assets::Get<Sprite>("cut");
@@ -59,6 +61,17 @@ TEST(Sprite, IsCutFromItsAtlasInLogicalPixels) {
     EXPECT_EQ(sprite->Uv().Max, Vec2(0.5f, 0.9f));
     EXPECT_EQ(sprite->Border().Top, 4);
     EXPECT_THROW(Assets::Get<Sprite>("spilt"), ContentError);
+    EXPECT_THROW(Assets::Get<Sprite>("overtrimmed"), ContentError);
+
+    // Its kept texels lie where they did in the whole sprite.
+    const auto trimmed = Assets::Get<Sprite>("trimmed");
+    EXPECT_EQ(trimmed->PixelSize(), Vec2(80, 100));
+    EXPECT_EQ(trimmed->Uv().Min, Vec2(0, 0.5f));
+    EXPECT_EQ(trimmed->Uv().Max, Vec2(0.8f, 1));
+    EXPECT_EQ(trimmed->Kept().Min, sprite->Uv().Min);
+    EXPECT_EQ(trimmed->Kept().Max, sprite->Uv().Max);
+    EXPECT_TRUE(trimmed->IsTrimmed());
+    EXPECT_FALSE(sprite->IsTrimmed());
 }
 
 }  // namespace

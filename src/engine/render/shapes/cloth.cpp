@@ -41,7 +41,7 @@ void Cloth::Draw(Batch& batch) const {
             strip[2 * column] = vertexOf(row * Columns + column);
             strip[2 * column + 1] = vertexOf((row + 1) * Columns + column);
         }
-        batch.Strip(Sprite ? &Sprite->Sheet() : nullptr, strip);
+        Sprite ? batch.Strip(*Sprite, strip) : batch.Strip(nullptr, strip);
     }
 }
 

@@ -31,7 +31,7 @@ void Ribbon::Draw(Batch& batch, const Sprite* picture) const {
         vertices.push_back({point.Position - toRight, {uv.Min.x, v}, point.Tint});
         vertices.push_back({point.Position + toRight, {uv.Max.x, v}, point.Tint});
     }
-    batch.Strip(picture ? &picture->Sheet() : Batch::SoftDot(), vertices);
+    picture ? batch.Strip(*picture, vertices) : batch.Strip(Batch::SoftDot(), vertices);
 }
 
 Vec2 ScreenDirection(const Batch& batch, Vec3 motion) {
