@@ -36,7 +36,7 @@ std::size_t Upload(const Texture& texture) {
     // A picture that its file can give again hands over its pixels, which spares a copy of the largest pages.
     std::optional<Image> taken = texture.TakePixels();
     const bool stacked = texture.Stack() != nullptr;
-    const TexelLevels levels(taken ? std::move(*taken) : texture.Picture(), HalvingsOf(texture), !stacked);
+    const TexelLevels levels(taken ? std::move(*taken) : Image(texture.Picture()), HalvingsOf(texture), !stacked);
 
     const GLenum format = levels.IsGrey() ? GL_LUMINANCE_ALPHA : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
