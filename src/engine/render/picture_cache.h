@@ -24,7 +24,7 @@ public:
     static void UseFolder(std::filesystem::path folder);
 
     /// The digest that names the entry of these encoded bytes.
-    explicit PictureCache(std::filesystem::path folder, std::span<const std::uint8_t> encoded);
+    explicit PictureCache(const std::filesystem::path& folder, std::span<const std::uint8_t> encoded);
 
     std::optional<Image> Read() const;
     /// Failing to write costs only time at the next start, so it is logged as information.
