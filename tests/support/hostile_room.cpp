@@ -381,10 +381,14 @@ HostileRoom::Outcome HostileRoom::Play(ByteSpan bytes) {
             waited += frames;
             continue;
         }
-        // The server goes down and comes up again, which every scene hears of; twice the byte, since it is slow.
+        // The room drops the connection, as when the server goes down; twice the byte, since the game must then sign in
+        // again. Only this game's connection, since the others would have to sign in again too.
         if (choice == HangUp && input.Byte() == HangUp) {
-            Server->Kill();
-            Server->Restart();
+            try {
+                Server->With(scene.Name, [](server::Player& player) { return player.Connection->Close(), 0; });
+            } catch (const std::exception&) {
+                // Already gone, by what the input said before.
+            }
             hungUp = true;
             continue;
         }

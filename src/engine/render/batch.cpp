@@ -69,7 +69,7 @@ void Batch::Quad(const Sprite& sprite, const std::array<Vec3, 4>& corners, const
     const std::array<Vec2, 4> uvs = uv.Corners();
     std::array<Vertex, 4> vertices;
     for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = {corners[i], uvs[i], tint};
-    KeptQuad(sprite.Sheet(), {&vertices[0], &vertices[1], &vertices[2], &vertices[3]}, sprite.Kept());
+    KeptQuad(sprite.Sheet(), {vertices.data(), &vertices[1], &vertices[2], &vertices[3]}, sprite.Kept());
 }
 
 void Batch::Strip(const Sprite& sprite, std::span<const Vertex> vertices) {

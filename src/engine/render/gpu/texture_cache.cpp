@@ -14,7 +14,8 @@ constexpr std::size_t PixelsWorthReturning = 1 << 20;
 std::size_t Upload(const Texture& texture) {
     // A picture that its file can give again hands over its pixels, which spares a copy of the largest pages.
     std::optional<Image> taken = texture.TakePixels();
-    const TexelLevels levels(taken ? std::move(*taken) : texture.Picture(), texture.Repeats() ? SmallestMipmap : 0);
+    const TexelLevels levels(taken ? std::move(*taken) : Image(texture.Picture()),
+                             texture.Repeats() ? SmallestMipmap : 0);
 
     const GLenum format = levels.IsGrey() ? GL_LUMINANCE_ALPHA : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
