@@ -132,6 +132,27 @@ TEST_F(Drawing, OnePictureIsDrawnAtOnceWhereNothingBetweenOverlapsIt) {
     EXPECT_EQ(Rendering::DrawCalls(), apart + 1);
 }
 
+/// Overlap is weighed for each sprite: sprites of one picture far apart leave room between them for others to join.
+TEST_F(Drawing, SpritesBetweenTwoOfAnotherPictureAreNotOverlappedByThem) {
+    const auto red = Sprite::Create(Texture::Create(100, 100, Red), {0.5f, 0});
+    const auto blue = Sprite::Create(Texture::Create(100, 100, Blue), {0.5f, 0});
+    const auto place = [](const Asset<Sprite>& sprite, Vec3 position) {
+        Object::Create("square", position)->Add<SpriteRenderer>()->Sprite = sprite;
+    };
+    // From far to near: red in the middle, blue to either side, and red in the middle again, below the first.
+    place(red, {0, 0, 3});
+    EXPECT_THAT(At(0, 0.5f, 3), Shows(Red));
+    const int alone = Rendering::DrawCalls();
+    place(blue, {-2, 0, 2});
+    place(blue, {2, 0, 1.5f});
+    place(red, {0, 0, 1});
+    for (const auto& [x, y, z, color] : {std::tuple(0.0f, 0.5f, 3.0f, Red), std::tuple(-2.0f, 0.5f, 2.0f, Blue),
+                                         std::tuple(2.0f, 0.5f, 1.5f, Blue), std::tuple(0.0f, 0.5f, 1.0f, Red)}) {
+        EXPECT_THAT(At(x, y, z), Shows(color)) << x << " " << z;
+    }
+    EXPECT_EQ(Rendering::DrawCalls(), alone + 1);
+}
+
 /// An atlas keeps only the middle of a sprite whose edges are clear; drawn in any way, it looks as the whole one does.
 TEST_F(Drawing, ATrimmedSpriteLooksAsTheWholeOne) {
     const TemporaryFolder folder;

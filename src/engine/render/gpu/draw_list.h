@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -70,7 +71,8 @@ public:
 
     /// Moves each run back to join an earlier one of the same look, where nothing that is drawn in between overlaps it
     /// on the screen. Blended triangles that do not overlap may be drawn in any order, so the picture is the same, in
-    /// fewer draw calls.
+    /// fewer draw calls. Overlap is weighed quad by quad, since a run's quads may lie far apart, as the figures that
+    /// share a page do.
     void GatherRuns(const Mat4& viewProjection);
 
     std::vector<GpuVertex> Vertices;
@@ -79,14 +81,39 @@ public:
     std::optional<Rect> Clip;
 
 private:
-    struct Gathering {
-        std::size_t FirstRun;
+    static constexpr std::size_t NoRun = std::numeric_limits<std::size_t>::max();
+
+    /// Where triangles fall on the screen, in clip space.
+    struct Box {
         Vec2 Low, High;
+
+        bool Overlaps(const Box& other) const;
+        void Add(const Box& other);
+    };
+    /// A run's boxes, one for each quad, and what covers them all.
+    struct Cover {
+        Box Whole;
+        std::size_t FirstBox, EndBox;
+    };
+    /// Runs of one look, linked through `NextInGathering`.
+    struct Gathering {
+        std::size_t FirstRun, LastRun;
+        Box Whole;
     };
 
+    std::size_t EndOf(std::size_t run) const {
+        return run + 1 < Runs.size() ? Runs[run + 1].FirstIndex : Indices.size();
+    }
+    void CoverRuns(const Mat4& viewProjection);
+    bool Overlaps(std::size_t run, const Gathering& gathering);
+
     // Reused from list to list, so that a frame allocates nothing.
+    std::vector<Box> Boxes;
+    std::vector<Cover> Covers;
     std::vector<Gathering> Gatherings;
-    std::vector<std::uint32_t> GatheringOfRun, GatheredIndices;
+    std::vector<std::size_t> NextInGathering;
+    std::size_t Comparisons = 0;
+    std::vector<std::uint32_t> GatheredIndices;
     std::vector<Run> GatheredRuns;
 };
 
