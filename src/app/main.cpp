@@ -6,6 +6,7 @@
 #include "backend/settings.h"
 #include "core/version.h"
 #include "engine/audio/audio.h"
+#include "engine/base/workers.h"
 #include "engine/engine.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/credential_store.h"
@@ -43,6 +44,7 @@ void ConnectToSystem(const Options& options, const UserFolders& folders) {
     }
     Preferences::Open(folders.Config / "preferences.json");
     PictureCache::UseFolder(folders.Cache / "pictures");
+    Workers::OfThisRun().Post({.Work = [folder = PictureCache::Folder()] { PictureCache::Prune(folder); }});
     CredentialStore::UseKeyring(folders.Data.string());
     Browser::UseSystemBrowser();
     Audio::OpenDevice();

@@ -44,6 +44,7 @@ Routine Main::LoadRequiredAssets(std::string equipsLabel, std::vector<IconLoad> 
     // Nothing here needs another part, so all of it loads side by side, and the sign-in waits for the longest.
     const auto sheet = Assets::LoadLabelled<Sprite>(equipsLabel);
     std::vector<Operation<Asset<Sprite>>> iconLoads;
+    iconLoads.reserve(icons.size());
     for (const IconLoad& icon : icons) iconLoads.push_back(icon.Source.Load());
 
     co_await RequiredAssetsLoadOperation->Done();

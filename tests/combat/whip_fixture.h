@@ -36,6 +36,15 @@ struct WhipFixture : CombatFixture {
         }
     }
     static WhipmasterController& WhipOf(const Ref<Object>& player) { return *player->Require<WhipmasterController>(); }
+    /// Cy is a whole remote player from the template, facing left with a vine whip aimed down and ahead.
+    Ref<Object> MirroredAimingCy() {
+        const Ref<Object> cy = Game.Make(R"(<Object name="Cy" extends="Remote Player"/>)");
+        cy->Get<PlayerStatsEquips>()->SetWeapon("vine whip");
+        Game.RunFrames();
+        cy->SetScaleX(-1);
+        WhipOf(cy).ShootAimPosition = cy->Position() + Vec3(1.4f, -0.9f, 0);
+        return cy;
+    }
     std::vector<Message> SentOfType(std::string_view type) const {
         std::vector<Message> found;
         for (const Message& message : Sent) {

@@ -233,11 +233,7 @@ TEST_F(Whips, InAWhipOnlyTheWhipsEndStrikesAndItReachesOut) {
 }
 
 TEST_F(Whips, AMirroredWhipEndsWhereItAimsAtEveryCrack) {
-    const Ref<Object> cy = Game.Make(R"(<Object name="Cy" extends="Remote Player"/>)");
-    cy->Get<PlayerStatsEquips>()->SetWeapon("vine whip");
-    Game.RunFrames();
-    cy->SetScaleX(-1);
-    WhipOf(cy).ShootAimPosition = cy->Position() + Vec3(1.4f, -0.9f, 0);
+    const Ref<Object> cy = MirroredAimingCy();
     const Ref<Object> end = cy->FindDeepChild("whip target");
     const auto crack = [&] {
         cy->Get<Animator>()->Play("Whipping");
@@ -259,11 +255,7 @@ TEST_F(Whips, AMirroredWhipEndsWhereItAimsAtEveryCrack) {
 }
 
 TEST_F(Whips, TheDrawnWhipEndsOnItsTipThroughoutACrack) {
-    const Ref<Object> cy = Game.Make(R"(<Object name="Cy" extends="Remote Player"/>)");
-    cy->Get<PlayerStatsEquips>()->SetWeapon("vine whip");
-    Game.RunFrames();
-    cy->SetScaleX(-1);
-    WhipOf(cy).ShootAimPosition = cy->Position() + Vec3(1.4f, -0.9f, 0);
+    const Ref<Object> cy = MirroredAimingCy();
     const Ref<Object> end = cy->FindDeepChild("whip target");
     const Ref<SplineSprite> vine = cy->FindDeepChild("weapon1")->Require<SplineSprite>();
     ASSERT_TRUE(vine->IsEnabled());

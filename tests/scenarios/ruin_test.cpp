@@ -1,4 +1,6 @@
 #include "backend/message.h"
+#include "localserver/records/character.h"
+#include "localserver/world/world.h"
 #include "ruin_steps.h"
 #include "world/objects/damageable_object.h"
 
@@ -13,6 +15,13 @@ struct RuinScenario : testing::Test {
         Time::SetWallClock([noon] { return noon; });
         Server.AddCharacter("Ada");
         Server.Grant("Ada", {.Level = 12, .Area = 3});
+        // The health that her unspent points would buy: with a new character's twenty, the hollow's creatures can
+        // fell her on the way to its far gate.
+        Server.Run([](server::World& world) {
+            const server::Character ada = world.Rows.Get<server::Character>("Ada");
+            ada.BaseTotalHealth.Set(1000);
+            ada.Health.Set(1000);
+        });
         Ada = Server.EnterArea(Game, "Ada", 3, {20.5f, 1.2f, 18});
     }
 

@@ -47,6 +47,17 @@ struct StartUpScenario : testing::Test {
     TestGame Game;
 };
 
+TEST_F(StartUpScenario, TheFormTakesANameFromItsFirstFrame) {
+    Game.LoadScene("Start");
+    ASSERT_TRUE(Game.RunUntil([] { return static_cast<bool>(Scenes::Find("Assets/Scenes/MainMenu")); }));
+    // What every scene needs began loading on the first screen, so the figure is there and nothing covers the form.
+    EXPECT_TRUE(NetworkService::PrimaryService());
+    EXPECT_FALSE(Object::Find("loading"));
+    Game.TypeInto("username", "Ada");
+    Game.Click("log in");
+    EXPECT_NE(Status(), "Loading required assets, try again.");
+}
+
 TEST_F(StartUpScenario, AnExistingAccountSignsInAndIsRemembered) {
     Server.AddCharacter("Ada");
     OpenMainMenu();

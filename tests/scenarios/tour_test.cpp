@@ -177,7 +177,10 @@ TEST(TourOfAreas, DISABLED_EveryAreasCorners) {
         server.Grant("Ada", {.Level = 60});
         server.WriteRow("PlayerObjects", "Ada", {{"tHP", 60000.0}, {"HP", 60000.0}});
         const Ref<Object> ada = server.EnterArea(game, "Ada", area, {0, 2, 12});
-        game.RunSeconds(2);
+        // Past the camera's pan over the hollow on a first visit.
+        game.RunSeconds(11);
+        // A gate by a corner would send her away before the picture.
+        for (const Ref<Object>& gate : Object::FindAllWithTag("Portal")) gate->SetActive(false);
         const auto fence = [](std::string_view name) { return Object::Find(name)->Require<Collider>()->WorldBounds(); };
         const Bounds west = fence("edge west"), east = fence("edge east"), front = fence("edge front"),
                      back = fence("edge back");

@@ -5,6 +5,7 @@
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input_field.h"
+#include "player/movement/basic_walk_mover.h"
 #include "player/stats/player_stats_equips.h"
 #include "screens/chat/chat_handler.h"
 #include "session/network_service.h"
@@ -51,7 +52,7 @@ TEST(VillageInAWindow, DISABLED_SignsInWalksJumpsAndTalks) {
 
     Prompter prompter;
     std::string lastField;
-    int restingFrames = 0;
+    int restingFrames = 0, standingFrames = 0;
     float startX = 0, highest = 0;
     std::optional<float> ground;
     bool greeted = false;
@@ -66,7 +67,13 @@ TEST(VillageInAWindow, DISABLED_SignsInWalksJumpsAndTalks) {
             if (!field.empty() && restingFrames == Time::FramesPerSecond / 2) prompter.Say("sign in at " + field);
             return;
         }
-        if (startX == 0) startX = wren->Position().x;
+        // A slow build may still be setting her down in the village: the walk begins once she has stood for a while.
+        const Ref<BasicWalkMover> walker = wren->Get<BasicWalkMover>();
+        if (startX == 0) {
+            standingFrames = walker && walker->OnGround() ? standingFrames + 1 : 0;
+            if (standingFrames < Time::FramesPerSecond / 2) return;
+            startX = wren->Position().x;
+        }
         // The height of the jump counts from where the walk began, once the player has come down to the ground.
         if (wren->Position().x > startX + 0.05f) {
             if (!ground) ground = wren->Position().y;

@@ -35,8 +35,9 @@ const Texture* Batch::SoftDot() {
 }
 
 std::uint32_t Batch::Add(const Texture* texture, std::span<const Vertex> vertices) {
-    const Pixel effects{DrawList::PackHue(m_Look.Hue), Flag(m_Look.Solid), Flag(m_Look.LampLit), 0};
+    Pixel effects{DrawList::PackHue(m_Look.Hue), Flag(m_Look.Solid), Flag(m_Look.LampLit), 0};
     m_List.Use(texture, effects != Pixel{});
+    if (texture) effects.A = static_cast<std::uint8_t>(texture->Layer());
     const std::uint32_t first = m_List.NextVertex();
     const Vertex* previous = nullptr;
     Pixel color;
@@ -69,7 +70,7 @@ void Batch::Quad(const Sprite& sprite, const std::array<Vec3, 4>& corners, const
     const std::array<Vec2, 4> uvs = uv.Corners();
     std::array<Vertex, 4> vertices;
     for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = {corners[i], uvs[i], tint};
-    KeptQuad(sprite.Sheet(), {&vertices[0], &vertices[1], &vertices[2], &vertices[3]}, sprite.Kept());
+    KeptQuad(sprite.Sheet(), {vertices.data(), &vertices[1], &vertices[2], &vertices[3]}, sprite.Kept());
 }
 
 void Batch::Strip(const Sprite& sprite, std::span<const Vertex> vertices) {

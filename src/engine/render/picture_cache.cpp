@@ -1,5 +1,6 @@
 #include "engine/render/picture_cache.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -65,11 +66,11 @@ const std::filesystem::path& PictureCache::Folder() {
 
 void PictureCache::UseFolder(std::filesystem::path folder) { *TheFolder = std::move(folder); }
 
-PictureCache::PictureCache(std::filesystem::path folder, std::span<const std::uint8_t> encoded) {
+PictureCache::PictureCache(const std::filesystem::path& folder, std::span<const std::uint8_t> encoded) {
     if (folder.empty()) return;
     const Bytes digest = Sha256(encoded);
     std::copy_n(digest.begin(), std::min(digest.size(), m_Digest.size()), m_Digest.begin());
-    m_Entry = std::move(folder) / (ToHex(digest) + ".pixels");
+    m_Entry = folder / (ToHex(digest) + ".pixels");
 }
 
 std::optional<Image> PictureCache::Read() const {
@@ -88,7 +89,27 @@ std::optional<Image> PictureCache::Read() const {
         Checksum(pixels) != header.Checksum) {
         return std::nullopt;
     }
+    // Marks the entry as still wanted; a folder that cannot be written to only loses it sooner.
+    futimens(fileno(file.get()), nullptr);
     return image;
+}
+
+void PictureCache::Prune(const std::filesystem::path& folder, std::filesystem::file_time_type::duration unused) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_time_type oldest = fs::file_time_type::clock::now() - unused;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path& file = entry->path();
+        const std::string extension = file.extension().string();
+        // A link is never followed: what it points to is not ours.
+        if ((extension != ".pixels" && extension != ".new") || !entry->is_regular_file(error) ||
+            entry->is_symlink(error)) {
+            continue;
+        }
+        const fs::file_time_type touched = entry->last_write_time(error);
+        if (!error && touched < oldest) fs::remove(file, error);
+        error.clear();
+    }
 }
 
 void PictureCache::Write(const Image& image) const {

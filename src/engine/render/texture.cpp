@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 
@@ -113,13 +114,32 @@ const Image& Texture::Picture() const {
     return m_Image;
 }
 
-Image& Texture::Edit() {
+Image& Texture::Edit() { return Edit({0, 0, m_Width, m_Height}); }
+
+Image& Texture::Edit(PixelRect area) {
     Picture();
     // The pixels are now the only copy.
     m_Encoded.clear();
     m_Job = nullptr;
     ++m_Version;
+    const int first = std::clamp(area.Y, 0, m_Height), end = std::clamp(area.Y + area.Height, first, m_Height);
+    if (first == 0 && end == m_Height) {
+        m_WholeVersion = m_Version;
+    } else {
+        m_RowVersions.resize(static_cast<std::size_t>(m_Height), m_WholeVersion);
+        std::fill(m_RowVersions.begin() + first, m_RowVersions.begin() + end, m_Version);
+    }
     return m_Image;
+}
+
+std::pair<int, int> Texture::RowsChangedSince(unsigned version) const {
+    if (version >= m_Version) return {0, 0};
+    if (m_WholeVersion > version || m_RowVersions.empty()) return {0, m_Height};
+    const auto changed = [version](unsigned row) { return row > version; };
+    const auto first = std::find_if(m_RowVersions.begin(), m_RowVersions.end(), changed);
+    const auto last = std::find_if(m_RowVersions.rbegin(), m_RowVersions.rend(), changed);
+    if (first == m_RowVersions.end()) return {0, 0};
+    return {static_cast<int>(first - m_RowVersions.begin()), static_cast<int>(m_RowVersions.rend() - last)};
 }
 
 void Texture::ForgetPixels() const {
@@ -139,7 +159,7 @@ std::optional<Image> Texture::TakePixels() const {
 
 void Texture::SetRepeats(bool repeats) {
     m_Repeats = repeats;
-    ++m_Version;
+    m_WholeVersion = ++m_Version;
 }
 
 }  // namespace vh

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/render/image.h"
@@ -11,6 +13,7 @@
 namespace vh {
 
 struct PictureJob;
+class TextureStack;
 
 /// The part of a texture that a quad shows, from 0 to 1 with v up.
 struct UvRect {
@@ -46,13 +49,22 @@ public:
     bool IsFromFile() const { return !m_Encoded.empty(); }
     /// For painting; the next drawn frame shows the change. Call it anew for each change.
     Image& Edit();
+    /// For painting within `area` alone, so that the GPU's copy is mended by sending only the rows that it crosses.
+    Image& Edit(PixelRect area);
+    /// The rows that changed after `version`, as the first and the one past the last, counted from the bottom: none
+    /// when it is the version now, and all where more than rows changed since.
+    std::pair<int, int> RowsChangedSince(unsigned version) const;
     /// Lets go of the decoded pixels of a picture that its file's bytes can give again, once the GPU has its own copy.
     void ForgetPixels() const;
     /// Hands over the decoded pixels of such a picture, decoding them first if need be; nothing for any other, whose
     /// pixels are the only copy.
     std::optional<Image> TakePixels() const;
-    void Fill(PixelRect area, Color color) { Edit().Fill(area, Pixel::From(color)); }
+    void Fill(PixelRect area, Color color) { Edit(area).Fill(area, Pixel::From(color)); }
     std::vector<std::uint8_t> EncodePng() const { return Picture().EncodePng(); }
+
+    /// The pages that this one is drawn with as one texture, and its place among them; null for most textures.
+    const TextureStack* Stack() const { return m_Stack.get(); }
+    int Layer() const { return m_Layer; }
 
     /// Grows with every Edit.
     unsigned Version() const { return m_Version; }
@@ -61,13 +73,21 @@ public:
     void SetRepeats(bool repeats);
 
 private:
+    friend class TextureStack;
+
     Texture(int width, int height) : m_Width(width), m_Height(height) {}
 
     int m_Width;
     int m_Height;
     unsigned m_Version = 0;
+    /// The last version that changed more than some rows.
+    unsigned m_WholeVersion = 0;
+    /// For each row, the last version that `Edit(area)` changed it in; empty until then.
+    std::vector<unsigned> m_RowVersions;
     bool m_Repeats = false;
     std::string m_Name;
+    std::shared_ptr<const TextureStack> m_Stack;
+    int m_Layer = 0;
     // Decoding waits until pixels are wanted, so a run that draws nothing never pays for it. The file's bytes stay
     // until the picture is edited, since they are several times smaller than its pixels.
     std::string m_Encoded;

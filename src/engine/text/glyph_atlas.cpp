@@ -80,7 +80,7 @@ GlyphPicture GlyphAtlas::Paint(const GlyphKey& key) {
     if (width == 0 || height == 0) return {};
 
     const PixelRect place = Reserve(width + 2 * Rim, height + 2 * Rim);
-    Image& page = Page->Edit();
+    Image& page = Page->Edit(place);
     for (int row = 0; row < height; ++row) {
         const unsigned char* coverage = drawn.bitmap.buffer + static_cast<std::ptrdiff_t>(row) * drawn.bitmap.pitch;
         for (int x = 0; x < width; ++x) {

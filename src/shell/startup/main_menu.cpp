@@ -110,18 +110,28 @@ void MainMenu::OnDestroy() {
 }
 
 Routine MainMenu::WaitForAssets() {
+    // The first screen began loading them. The figure is made as soon as they are in, before the frame is drawn, so
+    // that the form takes a name and a click in the first frame without the loading plate.
+    if (Main::RequiredAssetsLoaded()) {
+        MakePlayer();
+        co_return;
+    }
+    Main::RequiredAssetsLoadedDispatcher->Add(this, &MainMenu::MakePlayer);
     while (!Main::RequiredAssetsLoaded()) {
         LoadingText_txt->SetText(fmt::format("{}%", Floor(Main::RequiredAssetsLoadPercent() * 100.0)));
         co_await NextFrame();
     }
-    InstantiateAsync(this, LocalPlayer_asset, Placement(PlayerStartPosition), &MainMenu::PlayerMade);
 }
+
+void MainMenu::MakePlayer() { PlayerMade(Instantiate(LocalPlayer_asset.Address, Placement(PlayerStartPosition))); }
 
 void MainMenu::PlayerMade(const Ref<Object>& player) {
     Player1 = player;
     player->SetName("");
     if (const auto input = player->Get<InputMaps>()) input->SetEnabled(false);
     P1Service_component = player->Require<NetworkService>();
+    // Destroying waits for the end of the frame, and the plate must not be drawn in this one.
+    LoadingText_txt->Parent()->SetActive(false);
     LoadingText_txt->Parent()->DestroyObject();
     Scenes::Add("Assets/Scenes/MMenu Landscape").Then(this, [this] {
         if (const auto root = MainUI::TheMainUI()) root->ForceUpdateQualityShaders();

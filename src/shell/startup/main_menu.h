@@ -54,6 +54,7 @@ private:
 
     void FillFromStoredSettings();
     Routine WaitForAssets();
+    void MakePlayer();
     void PlayerMade(const Ref<Object>& player);
     void StartServerQueries();
     void CheckVersion(const std::string& serverVersion);

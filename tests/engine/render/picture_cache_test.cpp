@@ -107,6 +107,34 @@ TEST(PictureCache, NoPlaceToKeepCostsNothingButTime) {
     EXPECT_EQ(PixelsOf(picture.Load()->Picture()), PixelsOf(picture.Original));
 }
 
+/// Pruning removes what no start has read for long, and only that: a read renews an entry, and files that are not
+/// entries stay whatever their age.
+TEST(PictureCache, EntriesThatNoStartReadForLongArePruned) {
+    const CachedPicture picture;
+    picture.Load()->Picture();
+    const fs::path read = picture.Entry().Entry();
+    const fs::path unread = picture.Cache() / (std::string(64, 'a') + ".pixels");
+    const fs::path draft = picture.Cache() / (std::string(64, 'b') + ".pixels.12-0.new");
+    const fs::path fresh = picture.Cache() / (std::string(64, 'c') + ".pixels");
+    const fs::path other = picture.Cache() / "notes.txt";
+    const fs::path linked = picture.Cache() / (std::string(64, 'd') + ".pixels");
+    for (const fs::path& file : {unread, draft, fresh, other}) WriteFileAtomically(file, "x");
+    fs::create_symlink(other, linked);
+
+    const auto longAgo = fs::file_time_type::clock::now() - PictureCache::UnusedLifetime - std::chrono::hours(1);
+    for (const fs::path& file : {read, unread, draft, other}) fs::last_write_time(file, longAgo);
+    ASSERT_TRUE(picture.Entry().Read());
+    PictureCache::Prune(picture.Cache());
+
+    EXPECT_TRUE(fs::exists(read)) << "read at this start";
+    EXPECT_FALSE(fs::exists(unread));
+    EXPECT_FALSE(fs::exists(draft)) << "left by a run that stopped";
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(other)) << "not an entry";
+    EXPECT_TRUE(fs::is_symlink(linked)) << "a link is not followed";
+    PictureCache::Prune(picture.Folder.Path() / "missing");
+}
+
 /// Decoding on a worker gives the same pixels, and asking for them early waits rather than failing.
 TEST(Texture, DecodesOnAWorkerWhenAskedWhetherReady) {
     const CachedPicture picture;

@@ -30,5 +30,34 @@ TEST(Texture, PixelsLetGoComeBackAsTheyWereLast) {
     EXPECT_EQ(PixelsOf(texture->Picture()), edited);
 }
 
+/// Painting a band tells the GPU's copy which rows to mend; anything more, or an unknown past, asks for all of them.
+TEST(Texture, TellsWhichRowsChangedSinceAVersion) {
+    TestGame game;
+    const Asset<Texture> texture = Texture::Create(4, 8, Colors::Clear);
+    const unsigned made = texture->Version();
+    texture->Fill({1, 2, 2, 1}, Colors::White);
+    const unsigned painted = texture->Version();
+    texture->Fill({0, 5, 1, 2}, Colors::White);
+    EXPECT_EQ(texture->RowsChangedSince(made), std::pair(2, 7));
+    EXPECT_EQ(texture->RowsChangedSince(painted), std::pair(5, 7));
+    EXPECT_EQ(texture->RowsChangedSince(texture->Version()), std::pair(0, 0));
+
+    const unsigned beforeClamped = texture->Version();
+    texture->Edit({0, -3, 4, 4});
+    EXPECT_EQ(texture->RowsChangedSince(beforeClamped), std::pair(0, 1));
+
+    const unsigned beforeWhole = texture->Version();
+    texture->Edit();
+    EXPECT_EQ(texture->RowsChangedSince(beforeWhole), std::pair(0, 8));
+    EXPECT_EQ(texture->RowsChangedSince(made), std::pair(0, 8));
+    const unsigned whole = texture->Version();
+    texture->Fill({0, 3, 1, 1}, Colors::White);
+    EXPECT_EQ(texture->RowsChangedSince(whole), std::pair(3, 4));
+
+    const unsigned beforeRepeating = texture->Version();
+    texture->SetRepeats(true);
+    EXPECT_EQ(texture->RowsChangedSince(beforeRepeating), std::pair(0, 8)) << "its copy is sampled anew";
+}
+
 }  // namespace
 }  // namespace vh::test
