@@ -467,7 +467,7 @@ std::string Show(const Rect& rect) {
 }
 
 /// What is wrong with the layout of an open window: it leaves the screen, a text runs out of its box or its window,
-/// or two buttons lie on each other.
+/// or lies on a button, or two buttons lie on each other.
 std::vector<std::string> LayoutFaults(const Ref<Object>& window) {
     std::vector<std::string> faults;
     const Rect screen{{0, 0}, Screen::Size()};
@@ -486,6 +486,14 @@ std::vector<std::string> LayoutFaults(const Ref<Object>& window) {
         }
         return false;
     };
+    // A button's own caption lies on it by design.
+    const auto onAButton = [&](const Ref<Object>& object) {
+        for (Ref<Object> above = object; above && above != window; above = above->Parent()) {
+            if (above->Get<Button>()) return true;
+        }
+        return false;
+    };
+    std::vector<std::pair<std::string, Rect>> texts;
     for (const Ref<Label>& label : window->FindAllInChildren<Label>()) {
         if (inAnother(label->TheObject()) || !label->TheObject()->IsActive() || !label->IsEnabled() ||
             label->ShownText().empty() || label->Tint.a < 0.05f)
@@ -501,6 +509,10 @@ std::vector<std::string> LayoutFaults(const Ref<Object>& window) {
         if (text.x > own.Size().x + 3 || text.y > own.Size().y + 3) {
             faults.push_back(fmt::format("{} needs {:.0f}x{:.0f} in a box of {:.0f}x{:.0f}", name, text.x, text.y,
                                          own.Size().x, own.Size().y));
+        }
+        if (!onAButton(label->TheObject())) {
+            const Vec2 corner = own.Min + (own.Size() - text) * label->Align().Share;
+            texts.emplace_back(name, Rect{corner, corner + text}.Intersection(seen));
         }
     }
 
@@ -518,13 +530,19 @@ std::vector<std::string> LayoutFaults(const Ref<Object>& window) {
                 faults.push_back(name + " " + Show(seen) + " lies on " + other + " " + Show(otherRect));
             }
         }
+        for (const auto& [text, textRect] : texts) {
+            const Rect both = seen.Intersection(textRect);
+            if (!both.IsEmpty() && both.Size().x > 3 && both.Size().y > 3) {
+                faults.push_back(text + " " + Show(textRect) + " lies on " + name + " " + Show(seen));
+            }
+        }
         buttons.emplace_back(name, seen);
     }
     return faults;
 }
 
 // Every window fits on the screen of a computer and of a phone held sideways, keeps its texts inside their boxes and
-// inside the window, and has no button on another.
+// inside the window and off its buttons, and has no button on another.
 TEST(WindowLayout, EveryWindowFitsTheScreenAndKeepsItsTextsAndButtonsApart) {
     TestServer server(true);
     TestGame game;

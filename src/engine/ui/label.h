@@ -34,6 +34,8 @@ public:
 
     /// The bounds of the text as it is wrapped in the rectangle now.
     Vec2 TextSize() { return CurrentLayout().Size(); }
+    /// Where the text sits in its rectangle.
+    const UiAlign& Align() const { return m_Align; }
     /// The bounds that it would have without wrapping.
     Vec2 UnwrappedSize() const { return TextLayout::Measure(m_Text, Style()); }
 
