@@ -191,7 +191,7 @@ std::vector<Vec4> CrowdTriangles() {
 void DrawBareTriangles(benchmark::State& state) {
     static const std::vector<Vec4> corners = CrowdTriangles();
     const Window window({.Size = Resolution{}, .Offscreen = true});
-    const Program program(Shaders::Plain);
+    const Program program(Shaders::Picture);
     const Mat4 identity(1);
     glUseProgram(program.Id);
     glUniformMatrix4fv(program.ViewProjection, 1, GL_FALSE, &identity[0][0]);

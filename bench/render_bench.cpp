@@ -63,7 +63,7 @@ void UploadQuads() {
 
 void DrawBareQuads(benchmark::State& state) {
     const Window window({.Size = ScreenSize, .Offscreen = true});
-    const Program program(Shaders::Plain);
+    const Program program(Shaders::Picture);
     const Mat4 identity(1);
     glUseProgram(program.Id);
     glUniformMatrix4fv(program.ViewProjection, 1, GL_FALSE, &identity[0][0]);

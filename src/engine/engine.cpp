@@ -10,6 +10,7 @@
 #include "engine/components.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/memory.h"
 #include "engine/render/rendering.h"
 #include "engine/render/shapes/moving_renderer.h"
 #include "engine/scene/world.h"
@@ -23,6 +24,7 @@ RunLocal<bool> Quitting;
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
+    KeepLargeBlocksApart();
     Forwarder = std::make_unique<LogSink>([this, mailbox = Mailbox::OfThisRun()](const LogEntry& entry) {
         if (Storage.IsCurrent() || !RunStorage::Exists()) mailbox->Post([entry] { LoggedDispatcher->Raise(entry); });
     });

@@ -74,6 +74,30 @@ TEST_F(ContentBuildTest, LeavesTheClearEdgesOfASpriteOffItsPage) {
     EXPECT_EQ(TexelAt("atlases/props atlas 1.png", 4, 4) & 0xff, 0u);
 }
 
+TEST_F(ContentBuildTest, AnAtlasOfSeveralPagesStacksPagesOfOneSize) {
+    std::string sprites;
+    for (int i = 0; i < 7; ++i)
+        sprites += fmt::format(R"(<sprite name="slab {}"><rect fill="#0f0" width="500" height="300"/></sprite>)", i);
+    Write("props/slabs.svg", R"(<svg labels="Props" size="500 300">)" + sprites + "</svg>");
+    Build();
+
+    // Six fit on a page of the largest size, so that seven need two; four and three leave both pages lower.
+    int width = 0, height = 0;
+    for (const char* page : {"atlases/props atlas 1.png", "atlases/props atlas 2.png"}) {
+        int pageWidth = 0, pageHeight = 0;
+        ASSERT_TRUE(stbi_info((Out / page).c_str(), &pageWidth, &pageHeight, nullptr)) << page;
+        if (width) EXPECT_EQ(std::pair(pageWidth, pageHeight), std::pair(width, height));
+        width = pageWidth;
+        height = pageHeight;
+    }
+    EXPECT_LT(height, 1500);
+    const XmlElement first = XmlElement::Parse(ReadFile(Out / "atlases/props atlas 1 sprites.xml"), "");
+    EXPECT_EQ(first.Children.at(0).Name, "TextureStack");
+    EXPECT_EQ(first.Children.at(0).Value("Pages"), "props atlas 1, props atlas 2");
+    const XmlElement second = XmlElement::Parse(ReadFile(Out / "atlases/props atlas 2 sprites.xml"), "");
+    EXPECT_EQ(second.Children.at(0).Value("Stack"), "props atlas");
+}
+
 TEST_F(ContentBuildTest, KeepsTheOutputInStepWithTheSource) {
     for (const char* name : {"same.txt", "edited.txt", "removed.txt", "lost.txt"}) Write(name, "one");
     Build();

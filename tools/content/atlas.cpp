@@ -21,16 +21,16 @@ std::pair<int, int> KeptSpan(int from, int to, int end) {
     return {start, stop - start};
 }
 
-/// Moves as many of the sprites as fit onto a new page.
-AtlasPage FillPage(std::vector<AtlasSprite>& sprites) {
+/// Moves as many of the sprites as fit onto a new page of at most this size.
+AtlasPage FillPage(std::vector<AtlasSprite>& sprites, int width, int height) {
     std::vector<stbrp_rect> cells(sprites.size());
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         cells[i].w = static_cast<stbrp_coord>(CellSide(sprites[i].Kept.Width));
         cells[i].h = static_cast<stbrp_coord>(CellSide(sprites[i].Kept.Height));
     }
-    std::vector<stbrp_node> nodes(MaxPageSide);
+    std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
     stbrp_context packer;
-    stbrp_init_target(&packer, MaxPageSide, MaxPageSide, nodes.data(), MaxPageSide);
+    stbrp_init_target(&packer, width, height, nodes.data(), width);
     stbrp_pack_rects(&packer, cells.data(), static_cast<int>(cells.size()));
 
     AtlasPage page;
@@ -47,6 +47,17 @@ AtlasPage FillPage(std::vector<AtlasSprite>& sprites) {
     }
     sprites = std::move(leftOver);
     return page;
+}
+
+/// The pages that the sprites fill at this size; none when one of them fits on no page.
+std::vector<AtlasPage> FillPages(std::vector<AtlasSprite> sprites, int width, int height) {
+    std::vector<AtlasPage> pages;
+    while (!sprites.empty()) {
+        const std::size_t before = sprites.size();
+        pages.push_back(FillPage(sprites, width, height));
+        if (sprites.size() == before) return {};
+    }
+    return pages;
 }
 
 }  // namespace
@@ -79,11 +90,17 @@ std::vector<OutputFile> AtlasPage::Files(const Cache& cache) const {
 
 std::string AtlasPage::Index() const {
     std::string index = "<Bundle>\n";
+    if (!StackPages.empty() && Name == StackPages.front()) {
+        std::string pages;
+        for (const std::string& page : StackPages) pages += (pages.empty() ? "" : ", ") + Escape(page);
+        index += fmt::format(R"(  <TextureStack name="{}" Pages="{}"/>)", Escape(Stack), pages) + "\n";
+    }
     for (const auto& [sprite, kept, left, top] : Slots) {
         index += fmt::format(R"(  <Sprite name="{}" labels="{}" Texture="{}" Rect="{} {} {} {}" Pivot="{} {}" )"
                              R"(Border="{}" Density="{}")",
                              Escape(sprite->Name), Escape(sprite->Labels), Escape(Name), left, top, kept.Width,
                              kept.Height, sprite->Pivot.x, sprite->Pivot.y, sprite->Border, sprite->Density);
+        if (!Stack.empty()) index += fmt::format(R"( Stack="{}")", Escape(Stack));
         const int right = sprite->Width - kept.Left - kept.Width, bottom = sprite->Height - kept.Top - kept.Height;
         if (kept.Left || kept.Top || right || bottom) {
             index += fmt::format(R"( Trim="{} {} {} {}")", kept.Left, kept.Top, right, bottom);
@@ -94,10 +111,31 @@ std::string AtlasPage::Index() const {
 }
 
 std::vector<AtlasPage> PackAtlas(const std::string& name, std::vector<AtlasSprite> sprites) {
-    std::vector<AtlasPage> pages;
-    while (!sprites.empty()) {
-        pages.push_back(FillPage(sprites));
-        pages.back().Name = fmt::format("{} atlas {}", name, pages.size());
+    std::vector<AtlasPage> pages = FillPages(sprites, MaxPageSide, MaxPageSide);
+    if (pages.size() > 1) {
+        // The lowest pages that still hold the sprites on as many pages, found by halving the range of heights.
+        int fits = MaxPageSide, fails = SpriteMargin;
+        while (fits - fails > SpriteMargin) {
+            const int height = (fits + fails) / 2 / SpriteMargin * SpriteMargin;
+            (FillPages(sprites, MaxPageSide, height).size() == pages.size() ? fits : fails) = height;
+        }
+        pages = FillPages(sprites, MaxPageSide, fits);
+        int width = 0, height = 0;
+        for (const AtlasPage& page : pages) {
+            width = std::max(width, page.Width);
+            height = std::max(height, page.Height);
+        }
+        for (AtlasPage& page : pages) {
+            page.Width = width;
+            page.Height = height;
+            page.Stack = name + " atlas";
+        }
+    }
+    for (std::size_t i = 0; i < pages.size(); ++i) pages[i].Name = fmt::format("{} atlas {}", name, i + 1);
+    if (pages.size() > 1) {
+        for (AtlasPage& page : pages) {
+            for (const AtlasPage& other : pages) page.StackPages.push_back(other.Name);
+        }
     }
     return pages;
 }

@@ -37,6 +37,10 @@ struct AtlasPage {
     std::string Name;
     int Width = 0, Height = 0;
     std::vector<Slot> Slots;
+    /// The atlas's pages when it has several, all of one size, so that they stack into one texture; its first page's
+    /// bundle names them.
+    std::string Stack;
+    std::vector<std::string> StackPages;
 
     /// Names all that `Files` depends on.
     std::string Key() const;
@@ -52,7 +56,8 @@ struct AtlasSprite {
     KeptPart Kept;
 };
 
-/// Lays the sprites out on as few pages as they need. The pages point at the drawings.
+/// Lays the sprites out on as few pages as they need, and pages of one size when they need several. The pages point
+/// at the drawings.
 std::vector<AtlasPage> PackAtlas(const std::string& name, std::vector<AtlasSprite> sprites);
 
 }  // namespace vh

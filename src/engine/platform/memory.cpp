@@ -5,10 +5,22 @@
 #endif
 
 namespace vh {
+namespace {
+
+constexpr int LargeBlock = 1 << 20;
+
+}  // namespace
 
 void ReturnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+void KeepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    static const bool once = mallopt(M_MMAP_THRESHOLD, LargeBlock) != 0;
+    (void)once;
 #endif
 }
 

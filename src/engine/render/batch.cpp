@@ -35,8 +35,9 @@ const Texture* Batch::SoftDot() {
 }
 
 std::uint32_t Batch::Add(const Texture* texture, std::span<const Vertex> vertices) {
-    const Pixel effects{DrawList::PackHue(m_Look.Hue), Flag(m_Look.Solid), Flag(m_Look.LampLit), 0};
+    Pixel effects{DrawList::PackHue(m_Look.Hue), Flag(m_Look.Solid), Flag(m_Look.LampLit), 0};
     m_List.Use(texture, effects != Pixel{});
+    if (texture) effects.A = static_cast<std::uint8_t>(texture->Layer());
     const std::uint32_t first = m_List.NextVertex();
     const Vertex* previous = nullptr;
     Pixel color;

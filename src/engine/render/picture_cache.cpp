@@ -66,11 +66,11 @@ const std::filesystem::path& PictureCache::Folder() {
 
 void PictureCache::UseFolder(std::filesystem::path folder) { *TheFolder = std::move(folder); }
 
-PictureCache::PictureCache(std::filesystem::path folder, std::span<const std::uint8_t> encoded) {
+PictureCache::PictureCache(const std::filesystem::path& folder, std::span<const std::uint8_t> encoded) {
     if (folder.empty()) return;
     const Bytes digest = Sha256(encoded);
     std::copy_n(digest.begin(), std::min(digest.size(), m_Digest.size()), m_Digest.begin());
-    m_Entry = std::move(folder) / (ToHex(digest) + ".pixels");
+    m_Entry = folder / (ToHex(digest) + ".pixels");
 }
 
 std::optional<Image> PictureCache::Read() const {

@@ -28,7 +28,7 @@ public:
     static void UseFolder(std::filesystem::path folder);
 
     /// The digest that names the entry of these encoded bytes.
-    explicit PictureCache(std::filesystem::path folder, std::span<const std::uint8_t> encoded);
+    explicit PictureCache(const std::filesystem::path& folder, std::span<const std::uint8_t> encoded);
 
     /// Renews the entry's time when it is read whole.
     std::optional<Image> Read() const;

@@ -1,16 +1,19 @@
 #include "engine/render/sprite.h"
 
+#include "engine/render/texture_stack.h"
 #include "engine/scene/fields.h"
 
 namespace vh {
 namespace {
 
 /// A sprite's element in an atlas. Its `Rect` is in texels from the top left. An atlas may keep only part of a sprite
-/// whose edges are clear: `Trim` then tells how many clear texels were cut from its left, top, right and bottom.
+/// whose edges are clear: `Trim` then tells how many clear texels were cut from its left, top, right and bottom. An
+/// atlas of several pages names the `Stack` that they make.
 struct SpriteDefinition {
     void Describe(Members& members);
 
     Asset<vh::Texture> Texture;
+    Asset<TextureStack> Stack;
     std::optional<Vec4> Rect;
     Vec2 Pivot{0.5f};
     Vec4 Border{0};
@@ -18,7 +21,7 @@ struct SpriteDefinition {
     float Density = 1;
 };
 
-VH_DESCRIBE_STRUCT(SpriteDefinition, Texture, Rect, Pivot, Border, Trim, Density)
+VH_DESCRIBE_STRUCT(SpriteDefinition, Texture, Stack, Rect, Pivot, Border, Trim, Density)
 
 }  // namespace
 
@@ -26,6 +29,7 @@ Asset<Sprite> Sprite::Load(const AssetEntry& entry) {
     SpriteDefinition read;
     ReadMembers([&](Members& members) { read.Describe(members); }, *entry.Xml, nullptr, {"name", "labels"});
     if (!read.Texture) entry.Xml->Fail("a sprite needs a Texture");
+    if (read.Stack && read.Texture->Stack() != read.Stack.get()) entry.Xml->Fail("the Texture is no page of the Stack");
     const Vec2 sheet = read.Texture->Size();
     const Vec4 rect = read.Rect.value_or(Vec4(0, 0, sheet));
     const Vec2 size(rect.z, rect.w), min(rect.x, sheet.y - rect.y - rect.w);

@@ -13,6 +13,7 @@
 namespace vh {
 
 struct PictureJob;
+class TextureStack;
 
 /// The part of a texture that a quad shows, from 0 to 1 with v up.
 struct UvRect {
@@ -61,6 +62,10 @@ public:
     void Fill(PixelRect area, Color color) { Edit(area).Fill(area, Pixel::From(color)); }
     std::vector<std::uint8_t> EncodePng() const { return Picture().EncodePng(); }
 
+    /// The pages that this one is drawn with as one texture, and its place among them; null for most textures.
+    const TextureStack* Stack() const { return m_Stack.get(); }
+    int Layer() const { return m_Layer; }
+
     /// Grows with every Edit.
     unsigned Version() const { return m_Version; }
     /// Content tiles and gets smaller copies for distance; what is made at run time does neither unless told to.
@@ -68,6 +73,8 @@ public:
     void SetRepeats(bool repeats);
 
 private:
+    friend class TextureStack;
+
     Texture(int width, int height) : m_Width(width), m_Height(height) {}
 
     int m_Width;
@@ -79,6 +86,8 @@ private:
     std::vector<unsigned> m_RowVersions;
     bool m_Repeats = false;
     std::string m_Name;
+    std::shared_ptr<const TextureStack> m_Stack;
+    int m_Layer = 0;
     // Decoding waits until pixels are wanted, so a run that draws nothing never pays for it. The file's bytes stay
     // until the picture is edited, since they are several times smaller than its pixels.
     std::string m_Encoded;

@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_stack.h"
 #include "support/paths.h"
 #include "support/pixels.h"
 #include "support/test_game.h"
@@ -131,6 +132,27 @@ TEST_F(Drawing, OnePictureIsDrawnAtOnceWhereNothingBetweenOverlapsIt) {
     EXPECT_EQ(Rendering::DrawCalls(), apart + 1);
 }
 
+/// Overlap is weighed for each sprite: sprites of one picture far apart leave room between them for others to join.
+TEST_F(Drawing, SpritesBetweenTwoOfAnotherPictureAreNotOverlappedByThem) {
+    const auto red = Sprite::Create(Texture::Create(100, 100, Red), {0.5f, 0});
+    const auto blue = Sprite::Create(Texture::Create(100, 100, Blue), {0.5f, 0});
+    const auto place = [](const Asset<Sprite>& sprite, Vec3 position) {
+        Object::Create("square", position)->Add<SpriteRenderer>()->Sprite = sprite;
+    };
+    // From far to near: red in the middle, blue to either side, and red in the middle again, below the first.
+    place(red, {0, 0, 3});
+    EXPECT_THAT(At(0, 0.5f, 3), Shows(Red));
+    const int alone = Rendering::DrawCalls();
+    place(blue, {-2, 0, 2});
+    place(blue, {2, 0, 1.5f});
+    place(red, {0, 0, 1});
+    for (const auto& [x, y, z, color] : {std::tuple(0.0f, 0.5f, 3.0f, Red), std::tuple(-2.0f, 0.5f, 2.0f, Blue),
+                                         std::tuple(2.0f, 0.5f, 1.5f, Blue), std::tuple(0.0f, 0.5f, 1.0f, Red)}) {
+        EXPECT_THAT(At(x, y, z), Shows(color)) << x << " " << z;
+    }
+    EXPECT_EQ(Rendering::DrawCalls(), alone + 1);
+}
+
 /// An atlas keeps only the middle of a sprite whose edges are clear; drawn in any way, it looks as the whole one does.
 TEST_F(Drawing, ATrimmedSpriteLooksAsTheWholeOne) {
     const TemporaryFolder folder;
@@ -206,6 +228,47 @@ TEST_F(Drawing, PicturesStillDecodingComeLaterButCapturesWait) {
     EXPECT_EQ(Rendering::DrawCalls(), first + 1);
     EXPECT_THAT(At(-2.5f, 0.5f), Shows(Green));
     EXPECT_THAT(At(2.5f, 0.5f), Shows(Yellow));
+}
+
+/// Sprites on the pages of one stack share a draw call as if they lay on one page, however they overlap.
+TEST_F(Drawing, ThePagesOfAStackAreDrawnAsOne) {
+    const TemporaryFolder folder;
+    const std::pair<const char*, Image> pages[] = {
+        {"page 1", Image(100, 100, Pixel::From(Red))},
+        {"page 2", Image(100, 100, Pixel::From(Blue))},
+        // Grey alone would go to the GPU in two channels, which a stack of colours cannot hold.
+        {"grey page", Image(100, 100, Pixel::From(Grey))},
+        {"small page", Image(50, 100, Pixel::From(Red))},
+    };
+    for (const auto& [name, picture] : pages) {
+        const auto png = picture.EncodePng();
+        WriteFileAtomically(folder.Path() / (std::string(name) + ".png"), std::string(png.begin(), png.end()));
+    }
+    Assets::AddFolder(folder.Path());
+    Game.AddContent(R"(<Bundle>
+        <TextureStack name="pages" Pages="page 1, page 2, grey page"/>
+        <TextureStack name="uneven" Pages="small page, page 1"/>
+        <Sprite name="red" Texture="page 1" Stack="pages" Pivot="0.5 0"/>
+        <Sprite name="blue" Texture="page 2" Stack="pages" Pivot="0.5 0"/>
+        <Sprite name="grey" Texture="grey page" Stack="pages" Pivot="0.5 0"/>
+        <Sprite name="astray" Texture="small page" Stack="pages"/>
+    </Bundle>)");
+    EXPECT_THROW(Assets::Get<TextureStack>("uneven"), ContentError);
+    EXPECT_THROW(Assets::Get<Sprite>("astray"), ContentError);
+
+    // Each square hides the left half of the one behind it.
+    constexpr int Count = 6;
+    std::vector<Ref<SpriteRenderer>> squares;
+    const std::pair<const char*, Color> looks[] = {{"red", Red}, {"blue", Blue}, {"grey", Grey}};
+    for (int i = 0; i < Count; ++i) {
+        squares.push_back(Object::Create("square", Vec3(0.5f * i - 1.5f, 0, 0.1f * i))->Add<SpriteRenderer>());
+        squares.back()->Sprite = Assets::Get<Sprite>(looks[i % 3].first);
+    }
+    for (int i = 0; i < Count; ++i) EXPECT_THAT(At(0.5f * i - 1.25f, 0.5f, 0.1f * i), Shows(looks[i % 3].second)) << i;
+    const int stacked = Rendering::DrawCalls();
+    for (const auto& square : squares) square->Sprite = Assets::Get<Sprite>("red");
+    EXPECT_THAT(At(-0.75f, 0.5f, 0.1f), Shows(Red));
+    EXPECT_EQ(stacked, Rendering::DrawCalls());
 }
 
 TEST_F(Drawing, WallsHideSpritesButNotFromAnOverlayCamera) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct GpuVertex {
     Vec3 Position;
     Vec2 Uv;
     Pixel Tint;
-    /// Read by the effects shader only: R is the hue shift, G a solid colour, B lighting by lamps.
+    /// R is the hue shift, G a solid colour and B lighting by lamps, which only the effects shader reads; A is the
+    /// page of a stacked texture.
     Pixel Effects;
 };
 
@@ -27,11 +29,19 @@ public:
         std::size_t FirstIndex = 0;
     };
 
+    /// What the GPU binds to draw the texture: the pages of a stack are one.
+    static const void* BindingOf(const Texture* texture) {
+        return texture && texture->Stack() ? static_cast<const void*>(texture->Stack()) : texture;
+    }
+
     /// Says how the triangles that follow are drawn.
     void Use(const Texture* texture, bool hasEffects) {
         if (!Runs.empty()) {
             const Run& last = Runs.back();
-            if (last.Picture.get() == texture && last.HasEffects == hasEffects && last.Clip == Clip) return;
+            if (BindingOf(last.Picture.get()) == BindingOf(texture) && last.HasEffects == hasEffects &&
+                last.Clip == Clip) {
+                return;
+            }
         }
         Runs.push_back({texture ? texture->shared_from_this() : nullptr, hasEffects, Clip, Indices.size()});
     }
@@ -61,7 +71,8 @@ public:
 
     /// Moves each run back to join an earlier one of the same look, where nothing that is drawn in between overlaps it
     /// on the screen. Blended triangles that do not overlap may be drawn in any order, so the picture is the same, in
-    /// fewer draw calls.
+    /// fewer draw calls. Overlap is weighed quad by quad, since a run's quads may lie far apart, as the figures that
+    /// share a page do.
     void GatherRuns(const Mat4& viewProjection);
 
     std::vector<GpuVertex> Vertices;
@@ -70,14 +81,39 @@ public:
     std::optional<Rect> Clip;
 
 private:
-    struct Gathering {
-        std::size_t FirstRun;
+    static constexpr std::size_t NoRun = std::numeric_limits<std::size_t>::max();
+
+    /// Where triangles fall on the screen, in clip space.
+    struct Box {
         Vec2 Low, High;
+
+        bool Overlaps(const Box& other) const;
+        void Add(const Box& other);
+    };
+    /// A run's boxes, one for each quad, and what covers them all.
+    struct Cover {
+        Box Whole;
+        std::size_t FirstBox, EndBox;
+    };
+    /// Runs of one look, linked through `NextInGathering`.
+    struct Gathering {
+        std::size_t FirstRun, LastRun;
+        Box Whole;
     };
 
+    std::size_t EndOf(std::size_t run) const {
+        return run + 1 < Runs.size() ? Runs[run + 1].FirstIndex : Indices.size();
+    }
+    void CoverRuns(const Mat4& viewProjection);
+    bool Overlaps(std::size_t run, const Gathering& gathering);
+
     // Reused from list to list, so that a frame allocates nothing.
+    std::vector<Box> Boxes;
+    std::vector<Cover> Covers;
     std::vector<Gathering> Gatherings;
-    std::vector<std::uint32_t> GatheringOfRun, GatheredIndices;
+    std::vector<std::size_t> NextInGathering;
+    std::size_t Comparisons = 0;
+    std::vector<std::uint32_t> GatheredIndices;
     std::vector<Run> GatheredRuns;
 };
 

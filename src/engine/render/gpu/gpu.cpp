@@ -8,6 +8,7 @@
 #include "engine/render/gpu/program.h"
 #include "engine/render/gpu/shaders.h"
 #include "engine/render/gpu/texture_cache.h"
+#include "engine/render/texture_stack.h"
 
 namespace vh {
 namespace {
@@ -111,6 +112,7 @@ void SetLighting(const Program& program, const Lighting& lighting) {
 struct Gpu::State {
     Program Plain{Shaders::Plain};
     Program Effects{Shaders::Effects, "#define EFFECTS"};
+    Program Shown{Shaders::Picture};
     // Post-processing is for the highest quality alone, so its shaders wait for their first use.
     std::optional<Program> Graded, Smoothed;
     TextureCache Textures;
@@ -179,7 +181,9 @@ void Gpu::Clear(Color background) {
 
 void Gpu::Draw(DrawList& list, Layering layering, const Mat4& viewProjection, const Lighting& lighting) {
     if (list.Runs.empty()) return;
-    if (layering == Layering::Blended) list.GatherRuns(viewProjection);
+    // Without depth, only overlapping triangles need their order: the interface and overlays gather as what stands
+    // does.
+    if (layering == Layering::Blended || layering == Layering::OnTop) list.GatherRuns(viewProjection);
     if (Watch) Watch(list, viewProjection);
     Stream(GL_ARRAY_BUFFER, list.Vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices);
@@ -193,7 +197,8 @@ void Gpu::Draw(DrawList& list, Layering layering, const Mat4& viewProjection, co
         const std::size_t end = i + 1 < list.Runs.size() ? list.Runs[i + 1].FirstIndex : list.Indices.size();
         const Texture& picture = run.Picture ? *run.Picture : *m_State->White;
         if (m_LatePictures && picture.IsFromFile() && !m_State->Textures.IsCurrent(picture)) {
-            if (m_State->LateUploads == LateUploadsPerFrame || !picture.IsReady()) continue;
+            const bool ready = picture.Stack() ? picture.Stack()->IsReady() : picture.IsReady();
+            if (m_State->LateUploads == LateUploadsPerFrame || !ready) continue;
             ++m_State->LateUploads;
         }
         glUseProgram(run.HasEffects ? m_State->Effects.Id : m_State->Plain.Id);
@@ -211,7 +216,7 @@ void Gpu::ShowWorld(const Finish* finish) {
     const bool smooth = finish && finish->AntiAliasing != AntiAliasingMode::None;
     std::optional<Program>& finishing = smooth ? m_State->Smoothed : m_State->Graded;
     if (finish && !finishing) finishing.emplace(Shaders::Finish, smooth ? "#define SMOOTH_EDGES" : "");
-    const Program& program = finish ? *finishing : m_State->Plain;
+    const Program& program = finish ? *finishing : m_State->Shown;
     Use(program, Mat4(1));
     if (finish) {
         glUniform4f(program.Grade, finish->Grade.r, finish->Grade.g, finish->Grade.b, finish->Saturation);

@@ -8,10 +8,11 @@ uniform mat4 viewProjection;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerTint;
+layout(location = 3) in vec4 effects;
 out vec2 uv;
 out vec4 tint;
+flat out float page;
 #ifdef EFFECTS
-layout(location = 3) in vec4 effects;
 out vec3 place;
 flat out vec4 look;
 #endif
@@ -19,6 +20,7 @@ flat out vec4 look;
 void main() {
     uv = cornerUv;
     tint = cornerTint;
+    page = effects.a * 255.0;
 #ifdef EFFECTS
     float turn = effects.r * (255.0 / 256.0) * 6.2831853;
     look = vec4(cos(turn), sin(turn), effects.gb);
@@ -28,7 +30,19 @@ void main() {
 }
 )";
 
+// Every texture that is drawn is a stack of pages, most of them of one.
 inline constexpr const char* Plain = R"(
+uniform mediump sampler2DArray picture;
+in vec2 uv;
+in vec4 tint;
+flat in float page;
+out vec4 result;
+
+void main() { result = texture(picture, vec3(uv, page)) * tint; }
+)";
+
+/// One picture that is no stack, such as the world drawn off the screen.
+inline constexpr const char* Picture = R"(
 uniform sampler2D picture;
 in vec2 uv;
 in vec4 tint;
@@ -38,13 +52,14 @@ void main() { result = texture(picture, uv) * tint; }
 )";
 
 inline constexpr const char* Effects = R"(
-uniform sampler2D picture;
+uniform mediump sampler2DArray picture;
 uniform vec3 ambient;
 uniform int lampCount;
 uniform vec4 lampPlaces[MAX_LAMPS];  // w is 1 / range squared
 uniform vec3 lampColors[MAX_LAMPS];
 in vec2 uv;
 in vec4 tint;
+flat in float page;
 in vec3 place;
 flat in vec4 look;  // cosine and sine of the hue shift, solid, lit
 out vec4 result;
@@ -67,7 +82,7 @@ vec3 light() {
 }
 
 void main() {
-    vec4 texel = texture(picture, uv);
+    vec4 texel = texture(picture, vec3(uv, page));
     vec3 color = mix(clamp(shiftHue(texel.rgb), 0.0, texel.a), texel.aaa, look.z);
     result = vec4(color * mix(vec3(1.0), light(), look.w), texel.a) * tint;
 }

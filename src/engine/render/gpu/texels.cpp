@@ -26,9 +26,18 @@ bool Premultiply(std::span<Pixel> pixels) {
 
 }  // namespace
 
-TexelLevels::TexelLevels(Image image, int halvings) : m_Base(std::move(image)) {
+int TexelLevels::CountFor(int width, int height, int halvings) {
+    int count = 1;
+    for (; count <= halvings && std::max(width, height) > 1; ++count) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return count;
+}
+
+TexelLevels::TexelLevels(Image image, int halvings, bool mayBeGrey) : m_Base(std::move(image)) {
     const int width = m_Base.Width(), height = m_Base.Height();
-    if (Premultiply(m_Base.Pixels())) {
+    if (Premultiply(m_Base.Pixels()) && mayBeGrey) {
         m_Channels = 2;
         std::vector<std::uint8_t>& grey = m_Smaller.emplace_back(m_Base.Pixels().size() * 2);
         for (std::size_t i = 0; i < m_Base.Pixels().size(); ++i) {

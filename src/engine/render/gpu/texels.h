@@ -22,8 +22,11 @@ public:
         std::span<const std::uint8_t> Bytes;
     };
 
-    /// `halvings` is how many smaller copies to make; fewer come where a side would drop below one pixel.
-    TexelLevels(Image image, int halvings);
+    /// `halvings` is how many smaller copies to make; fewer come where a side would drop below one pixel. A grey
+    /// picture keeps four channels too where it must match others, as the pages of a stack do.
+    TexelLevels(Image image, int halvings, bool mayBeGrey = true);
+    /// How many levels a picture of this size has.
+    static int CountFor(int width, int height, int halvings);
     // The levels point into its own storage.
     TexelLevels(const TexelLevels&) = delete;
     TexelLevels& operator=(const TexelLevels&) = delete;

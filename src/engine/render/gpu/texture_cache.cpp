@@ -2,33 +2,55 @@
 
 #include "engine/platform/memory.h"
 #include "engine/render/gpu/texels.h"
+#include "engine/render/texture_stack.h"
 
 namespace vh {
 namespace {
 
-constexpr std::array<GLenum, 2> WrapAxes{GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T};
+constexpr GLenum Target = GL_TEXTURE_2D_ARRAY;
 /// Uploads of more pixels than this, a page of an atlas, leave enough freed memory behind to be worth returning.
 constexpr std::size_t PixelsWorthReturning = 1 << 20;
+
+void SetSampling(bool repeats, int levels) {
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(Target, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    glTexParameteri(Target, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(Target, GL_TEXTURE_MAX_LEVEL, levels - 1);
+}
+
+int HalvingsOf(const Texture& texture) { return texture.Repeats() ? SmallestMipmap : 0; }
+
+/// Room for every page of the stack, which its pages fill as they are first drawn.
+void Allocate(const TextureStack& stack, const Texture& page) {
+    const int levels = TexelLevels::CountFor(stack.Width(), stack.Height(), HalvingsOf(page));
+    for (int level = 0; level < levels; ++level) {
+        glTexImage3D(Target, level, GL_RGBA, std::max(stack.Width() >> level, 1), std::max(stack.Height() >> level, 1),
+                     stack.Count(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    SetSampling(page.Repeats(), levels);
+}
 
 /// Returns how many pixels it sent.
 std::size_t Upload(const Texture& texture) {
     // A picture that its file can give again hands over its pixels, which spares a copy of the largest pages.
     std::optional<Image> taken = texture.TakePixels();
-    const TexelLevels levels(taken ? std::move(*taken) : Image(texture.Picture()),
-                             texture.Repeats() ? SmallestMipmap : 0);
+    const bool stacked = texture.Stack() != nullptr;
+    const TexelLevels levels(taken ? std::move(*taken) : Image(texture.Picture()), HalvingsOf(texture), !stacked);
 
     const GLenum format = levels.IsGrey() ? GL_LUMINANCE_ALPHA : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int level = 0; level < levels.Count(); ++level) {
         const TexelLevels::Level& texels = levels[level];
-        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), texels.Width, texels.Height, 0, format,
-                     GL_UNSIGNED_BYTE, texels.Bytes.data());
+        if (stacked) {
+            glTexSubImage3D(Target, level, 0, 0, texture.Layer(), texels.Width, texels.Height, 1, format,
+                            GL_UNSIGNED_BYTE, texels.Bytes.data());
+        } else {
+            glTexImage3D(Target, level, static_cast<GLint>(format), texels.Width, texels.Height, 1, 0, format,
+                         GL_UNSIGNED_BYTE, texels.Bytes.data());
+        }
     }
-    for (const GLenum axis : WrapAxes) {
-        glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.Count() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels.Count() - 1);
+    if (!stacked) SetSampling(texture.Repeats(), levels.Count());
     // Drawing needs only the GPU's copy from now on.
     texture.ForgetPixels();
     return static_cast<std::size_t>(levels[0].Width) * levels[0].Height;
@@ -36,20 +58,43 @@ std::size_t Upload(const Texture& texture) {
 
 }  // namespace
 
+const void* TextureCache::KeyOf(const Texture& texture) {
+    return texture.Stack() ? static_cast<const void*>(texture.Stack()) : &texture;
+}
+
 void TextureCache::Bind(const Texture& texture) {
-    Copy& copy = m_Copies[&texture];
+    const TextureStack* stack = texture.Stack();
+    Copy& copy = m_Copies[KeyOf(texture)];
     if (copy.Id == 0) glGenTextures(1, &copy.Id);
-    glBindTexture(GL_TEXTURE_2D, copy.Id);
-    // An expired original means that this texture is new at the address of an old one.
-    if (!copy.Original.expired() && copy.Version == texture.Version()) return;
-    m_PixelsUploaded += Upload(texture);
-    copy.Original = texture.weak_from_this();
-    copy.Version = texture.Version();
+    glBindTexture(Target, copy.Id);
+    // An expired original means that this is new at the address of an old one.
+    if (copy.Original.expired()) {
+        copy.Original = stack ? std::weak_ptr<const void>(stack->weak_from_this()) : texture.weak_from_this();
+        copy.Pages.assign(stack ? static_cast<std::size_t>(stack->Count()) : 1, {});
+        if (stack) Allocate(*stack, texture);
+    }
+    for (std::size_t layer = 0; layer < copy.Pages.size(); ++layer) {
+        const auto page = stack ? stack->Page(static_cast<int>(layer)) : texture.shared_from_this();
+        if (!page || IsCurrent(copy.Pages[layer], *page)) continue;
+        m_PixelsUploaded += Upload(*page);
+        copy.Pages[layer] = {page, page->Version()};
+    }
+}
+
+bool TextureCache::IsCurrent(const Page& page, const Texture& texture) {
+    return page.Original.lock().get() == &texture && page.Version == texture.Version();
 }
 
 bool TextureCache::IsCurrent(const Texture& texture) const {
-    const auto copy = m_Copies.find(&texture);
-    return copy != m_Copies.end() && !copy->second.Original.expired() && copy->second.Version == texture.Version();
+    const auto copy = m_Copies.find(KeyOf(texture));
+    if (copy == m_Copies.end() || copy->second.Original.expired()) return false;
+    const TextureStack* stack = texture.Stack();
+    if (!stack) return IsCurrent(copy->second.Pages.at(0), texture);
+    for (int layer = 0; layer < stack->Count(); ++layer) {
+        const auto page = stack->Page(layer);
+        if (page && !IsCurrent(copy->second.Pages.at(static_cast<std::size_t>(layer)), *page)) return false;
+    }
+    return true;
 }
 
 void TextureCache::ForgetDestroyed() {
