@@ -24,7 +24,7 @@ RunLocal<bool> Quitting;
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
-    KeepLargeBlocksApart();
+    KeepFreedMemoryReturned();
     Forwarder = std::make_unique<LogSink>([this, mailbox = Mailbox::OfThisRun()](const LogEntry& entry) {
         if (Storage.IsCurrent() || !RunStorage::Exists()) mailbox->Post([entry] { LoggedDispatcher->Raise(entry); });
     });

@@ -48,6 +48,16 @@ Routine NoteWaits(Ref<Tracer> tracer) {
     tracer->Note("after frame");
 }
 
+// Look-ups by a base class, by another and by an interface, over one object that carries each.
+class Walker : public Component {};
+class Swimmer : public Component {};
+class Hunter {
+public:
+    virtual ~Hunter() = default;
+};
+class Crab final : public Walker, public Hunter {};
+class Frog final : public Swimmer {};
+
 class SceneTest : public testing::Test {
 protected:
     SceneTest() { Game.Register<Tracer>(); }
@@ -217,6 +227,21 @@ TEST_F(SceneTest, TemplatesExtendIncludeAndTakeParameters) {
     TakeTrace();
     calls.Invoke();
     EXPECT_THAT(TakeTrace(), ElementsAre("leaf own", "Tree root"));
+}
+
+TEST_F(SceneTest, LookUpsByABaseClassOrAnInterfaceFindEachKindAlone) {
+    const Ref<Object> pond = Object::Create("pond");
+    const Ref<Frog> frog = pond->Add<Frog>();
+    const Ref<Crab> crab = pond->Add<Crab>();
+    // Twice, since the second time each class answers from what was learnt about it.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THAT(pond->GetAll<Walker>(), ElementsAre(crab));
+        EXPECT_THAT(pond->GetAll<Swimmer>(), ElementsAre(frog));
+        EXPECT_EQ(Node::Cast<Hunter>(&*crab), static_cast<Hunter*>(&*crab));
+        EXPECT_EQ(Node::Cast<Hunter>(&*frog), nullptr);
+        EXPECT_THAT(pond->GetAll<Component>(), ElementsAre(frog, crab));
+    }
+    EXPECT_FALSE(Object::Create("shore")->Add<Frog>()->Get<Walker>());
 }
 
 TEST_F(SceneTest, BadContentNamesItsFileAndLine) {

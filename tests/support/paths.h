@@ -5,7 +5,7 @@
 namespace vh::test {
 
 std::filesystem::path SourceFolder();
-/// Holds the programs, and the built content in "content".
+/// Holds the programs, and the built content in "content"; `VORUNHALE_BUILD_FOLDER` names another.
 std::filesystem::path BuildFolder();
 
 /// A fresh folder that is removed with this object.

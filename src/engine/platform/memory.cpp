@@ -7,7 +7,10 @@
 namespace vh {
 namespace {
 
-constexpr int LargeBlock = 1 << 20;
+/// The allocator's own bound for mapping a block by itself, which it would otherwise reach only by steps.
+constexpr int LargestHeapBlock = 32 << 20;
+/// Free memory at the top of a heap beyond this goes back to the system.
+constexpr int MostFreeAtTop = 1 << 20;
 
 }  // namespace
 
@@ -17,9 +20,10 @@ void ReturnFreedMemory() {
 #endif
 }
 
-void KeepLargeBlocksApart() {
+void KeepFreedMemoryReturned() {
 #if defined(__GLIBC__)
-    static const bool once = mallopt(M_MMAP_THRESHOLD, LargeBlock) != 0;
+    static const bool once =
+        mallopt(M_MMAP_THRESHOLD, LargestHeapBlock) != 0 && mallopt(M_TRIM_THRESHOLD, MostFreeAtTop) != 0;
     (void)once;
 #endif
 }

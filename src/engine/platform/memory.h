@@ -7,10 +7,9 @@ namespace vh {
 /// resident, and memory grows from area to area. It takes a few milliseconds, so it is for after large frees only.
 void ReturnFreedMemory();
 
-/// Gives every block of a megabyte or more, such as decoded pictures and the driver's textures, pages of its own, which
-/// go back to the system as soon as it is freed. The allocator would otherwise raise that bound after the first such
-/// block is freed, and put the next ones in its heaps, where the holes that they leave stay resident: in a busy area
-/// that is tens of megabytes. Once for the process.
-void KeepLargeBlocksApart();
+/// Keeps the allocator returning what is freed at the top of its heaps. By itself it raises that bound to twice the
+/// size of each large block that it frees, so after a few decoded pictures tens of megabytes stay resident in each
+/// thread's heap. Once for the process.
+void KeepFreedMemoryReturned();
 
 }  // namespace vh

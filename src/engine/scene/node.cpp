@@ -1,5 +1,8 @@
 #include "engine/scene/node.h"
 
+#include <array>
+#include <cstdint>
+
 #include "engine/base/error.h"
 #include "engine/base/lists.h"
 #include "engine/scene/layers.h"
@@ -135,6 +138,24 @@ Ref<Component> Node::Add(const ComponentType& type) {
 }
 
 bool Node::IsExactly(const Component* component, const std::type_info& type) { return &typeid(*component) == &type; }
+
+bool Node::IsKind(Component* component, const std::type_info& type, bool (*castable)(Component*)) {
+    // A class keeps its type_info for the whole program, so the pair of addresses names a question for good. A few
+    // hundred pairs are asked again and again; one that shares a place with another is only asked anew.
+    struct Answer {
+        const std::type_info* Of = nullptr;
+        const std::type_info* As = nullptr;
+        bool Is = false;
+    };
+    constexpr int PlaceBits = 10;
+    thread_local std::array<Answer, 1 << PlaceBits> known;
+    const std::type_info* const of = &typeid(*component);
+    const std::uint64_t mixed =
+        (reinterpret_cast<std::uintptr_t>(of) ^ reinterpret_cast<std::uintptr_t>(&type) * 31) * 0x9E3779B97F4A7C15u;
+    Answer& answer = known[mixed >> (64 - PlaceBits)];
+    if (answer.Of != of || answer.As != &type) answer = {of, &type, castable(component)};
+    return answer.Is;
+}
 
 void* Node::Search(Scope scope, Caster cast, std::vector<void*>* all) const {
     for (const auto& component : Host->Components) {

@@ -162,6 +162,8 @@ public:
     static void* Cast(Component* component) {
         if constexpr (std::is_final_v<T>) {
             return IsExactly(component, typeid(T)) ? static_cast<T*>(component) : nullptr;
+        } else if constexpr (std::is_base_of_v<Component, T>) {
+            return IsKind(component, typeid(T), &IsCastable<T>) ? static_cast<T*>(component) : nullptr;
         } else {
             return dynamic_cast<T*>(component);
         }
@@ -179,6 +181,13 @@ private:
     bool CanRunRoutines() const override { return IsActive(); }
 
     static bool IsExactly(const Component* component, const std::type_info& type);
+    /// Whether the component's class is or derives from `type`. The interface asks this of each of its elements in
+    /// every frame, so the answer for each class is learnt once.
+    static bool IsKind(Component* component, const std::type_info& type, bool (*castable)(Component*));
+    template <class T>
+    static bool IsCastable(Component* component) {
+        return dynamic_cast<T*>(component) != nullptr;
+    }
     /// The first match, or with `all` every match appended there.
     void* Search(Scope scope, Caster cast, std::vector<void*>* all = nullptr) const;
     [[noreturn]] void ThrowMissing(std::string_view type) const;

@@ -22,7 +22,7 @@ template <class T, class Call>
 void ForEachEnabled(const Object& object, Call&& call) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        if (auto* match = dynamic_cast<T*>(&component); match && component.IsEnabled()) call(*match);
+        if (auto* match = static_cast<T*>(Node::Cast<T>(&component)); match && component.IsEnabled()) call(*match);
     }
 }
 
