@@ -92,6 +92,26 @@ TEST_F(Drawing, GreyAndShrunkenPicturesKeepTheirColours) {
     }
 }
 
+/// A picture painted a band at a time, as a page of glyphs is, has only those rows sent again, and shows them with what
+/// was there before; a band that its grey copy cannot hold sends the whole picture again in colour.
+TEST_F(Drawing, PaintedBandsMendTheCopyOfThePicture) {
+    const auto page = Texture::Create(100, 100, White.WithAlpha(0));
+    page->Fill({0, 0, 100, 30}, White);
+    Square(White, Vec3(0))->ShowPicture(page);
+    EXPECT_THAT(At(0, 0.15f), Shows(White));
+    EXPECT_THAT(At(0, 0.5f), Shows(Black));
+
+    page->Fill({0, 40, 100, 20}, Color{0.5f, 0.5f, 0.5f, 1});
+    EXPECT_THAT(At(0, 0.15f), Shows(White));
+    EXPECT_THAT(At(0, 0.5f), Shows(Color{0.5f, 0.5f, 0.5f}));
+    EXPECT_THAT(At(0, 0.8f), Shows(Black));
+
+    page->Fill({0, 70, 100, 20}, Red);
+    EXPECT_THAT(At(0, 0.8f), Shows(Red));
+    EXPECT_THAT(At(0, 0.5f), Shows(Color{0.5f, 0.5f, 0.5f}));
+    EXPECT_THAT(At(0, 0.15f), Shows(White));
+}
+
 TEST_F(Drawing, FiguresStayFlatAndNeverInterleave) {
     const auto behind = Object::Create("behind", Vec3(0, 0, 0.02f)), ahead = Object::Create("ahead");
     Square(Red, {0, 0, -0.2f}, behind);

@@ -8,6 +8,10 @@
 
 namespace vh {
 
+/// Rows `first` to `end` of a picture, counted from the bottom, as the GPU takes them: premultiplied, in two channels
+/// (grey and alpha) or four. Empty where two are asked for and a pixel of those rows is not grey.
+std::vector<std::uint8_t> TexelRows(const Image& image, int first, int end, int channels);
+
 /// Smaller copies than this many halvings would mix neighbours in an atlas.
 inline constexpr int SmallestMipmap = 2;
 

@@ -31,8 +31,27 @@ void Allocate(const TextureStack& stack, const Texture& page) {
     SetSampling(page.Repeats(), levels);
 }
 
-/// Returns how many pixels it sent.
-std::size_t Upload(const Texture& texture) {
+struct Sent {
+    std::size_t Pixels = 0;
+    bool Grey = false;
+};
+
+/// Sends only the rows that were painted since the GPU's copy was made, where that copy can take them as they are: a
+/// picture made in this run, with no smaller copies, whose rows still fit its channels. Nothing when all must go.
+std::optional<std::size_t> Mend(const Texture& texture, unsigned since, bool grey) {
+    if (texture.IsFromFile() || HalvingsOf(texture) > 0) return std::nullopt;
+    const auto [first, end] = texture.RowsChangedSince(since);
+    if (end - first == texture.Height()) return std::nullopt;
+    if (first == end) return 0;
+    const std::vector<std::uint8_t> texels = TexelRows(texture.Picture(), first, end, grey ? 2 : 4);
+    if (texels.empty()) return std::nullopt;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage3D(Target, 0, 0, first, texture.Layer(), texture.Width(), end - first, 1,
+                    grey ? GL_LUMINANCE_ALPHA : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(end - first);
+}
+
+Sent Upload(const Texture& texture) {
     // A picture that its file can give again hands over its pixels, which spares a copy of the largest pages.
     std::optional<Image> taken = texture.TakePixels();
     const bool stacked = texture.Stack() != nullptr;
@@ -53,7 +72,7 @@ std::size_t Upload(const Texture& texture) {
     if (!stacked) SetSampling(texture.Repeats(), levels.Count());
     // Drawing needs only the GPU's copy from now on.
     texture.ForgetPixels();
-    return static_cast<std::size_t>(levels[0].Width) * levels[0].Height;
+    return {static_cast<std::size_t>(levels[0].Width) * levels[0].Height, levels.IsGrey()};
 }
 
 }  // namespace
@@ -75,9 +94,18 @@ void TextureCache::Bind(const Texture& texture) {
     }
     for (std::size_t layer = 0; layer < copy.Pages.size(); ++layer) {
         const auto page = stack ? stack->Page(static_cast<int>(layer)) : texture.shared_from_this();
-        if (!page || IsCurrent(copy.Pages[layer], *page)) continue;
-        m_PixelsUploaded += Upload(*page);
-        copy.Pages[layer] = {page, page->Version()};
+        Page& held = copy.Pages[layer];
+        if (!page || IsCurrent(held, *page)) continue;
+        if (held.Original.lock() == page) {
+            if (const std::optional<std::size_t> mended = Mend(*page, held.Version, held.Grey)) {
+                m_PixelsUploaded += *mended;
+                held.Version = page->Version();
+                continue;
+            }
+        }
+        const Sent sent = Upload(*page);
+        m_PixelsUploaded += sent.Pixels;
+        held = {page, page->Version(), sent.Grey};
     }
 }
 

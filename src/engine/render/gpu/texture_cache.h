@@ -24,6 +24,8 @@ private:
     struct Page {
         std::weak_ptr<const Texture> Original;
         unsigned Version = 0;
+        /// Sent as grey and alpha, which painted rows must then be too.
+        bool Grey = false;
     };
     struct Copy {
         std::weak_ptr<const void> Original;
