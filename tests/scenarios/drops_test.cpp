@@ -81,10 +81,11 @@ TEST_F(DropsScenario, WhatAFoeLeavesGoesToWhoeverTakesItAndVanishesForAll) {
     EXPECT_EQ(coins->FirstDibs(), "Ada") << "Whoever struck the last blow has the first claim.";
     EXPECT_EQ(FirstOfType(BobGame, "coin")->Name(), coinsName);
 
-    // She walks over the coins, and they are hers.
+    // She steps onto the coins from just beside them, and they are hers: from further off, walking into them can push
+    // them ahead of her.
     AdaGame.MakeCurrent();
     const std::int32_t coinsBefore = PlayerStatsEquips::Player1()->Coins;
-    ada->SetPosition(coins->Position() + Vec3(-1.5f, 0.1f, 0));
+    ada->SetPosition(coins->Position() + Vec3(-0.5f, 0.1f, 0));
     AdaGame.RunSeconds(0.4);
     AdaGame.Screenshot(BuildFolder() / "drops_after_a_fight.png");
     AdaGame.Press(Control::D);
