@@ -8,16 +8,18 @@
 #include "engine/render/gpu/program.h"
 #include "engine/render/gpu/shaders.h"
 #include "engine/render/gpu/texture_cache.h"
-#include "engine/render/texture_stack.h"
 
 namespace vh {
 namespace {
 
 RunLocal<std::optional<Gpu>> TheGpu;
 
-/// Sending a page of an atlas takes tens of milliseconds in software, so the world's late pictures come one a frame,
-/// and the interface in front of them keeps moving.
-constexpr int LateUploadsPerFrame = 1;
+/// Sending a page of an atlas takes tens of milliseconds in software, so the world's late pictures go up a band of
+/// rows at a time, about 2 MB a frame, and the interface in front of them keeps moving.
+constexpr std::size_t LateTexelsPerFrame = 1 << 19;
+/// While the interface takes new pictures, the world's wait, so that a screen is whole and answers as soon as it can;
+/// but no longer than this many frames in a row.
+constexpr int MostFramesTheWorldWaits = 10;
 
 /// A picture off the screen with its depth and stencil.
 struct Framebuffer {
@@ -120,7 +122,10 @@ struct Gpu::State {
     Framebuffer Capture, World;
     int Width = 0, Height = 0;
     int DrawCalls = 0;
-    int LateUploads = 0;
+    std::size_t LateTexels = LateTexelsPerFrame;
+    /// Whether what was drawn waiting for its pictures sent a whole one in this picture, and in the last.
+    bool SentNew = false, SentNewBefore = false;
+    int FramesTheWorldWaited = 0;
 };
 
 Gpu& Gpu::Acquire() {
@@ -197,12 +202,11 @@ void Gpu::Draw(DrawList& list, Layering layering, const Mat4& viewProjection, co
         const std::size_t end = i + 1 < list.Runs.size() ? list.Runs[i + 1].FirstIndex : list.Indices.size();
         const Texture& picture = run.Picture ? *run.Picture : *m_State->White;
         if (m_LatePictures && picture.IsFromFile() && !m_State->Textures.IsCurrent(picture)) {
-            const bool ready = picture.Stack() ? picture.Stack()->IsReady() : picture.IsReady();
-            if (m_State->LateUploads == LateUploadsPerFrame || !ready) continue;
-            ++m_State->LateUploads;
+            // Nothing is asked of the decoders while the interface takes new pictures.
+            if (m_State->SentNewBefore || !m_State->Textures.SendPart(picture, m_State->LateTexels)) continue;
         }
         glUseProgram(run.HasEffects ? m_State->Effects.Id : m_State->Plain.Id);
-        m_State->Textures.Bind(picture);
+        if (m_State->Textures.Bind(picture) && !m_LatePictures) m_State->SentNew = true;
         Apply(run.Clip);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - run.FirstIndex), GL_UNSIGNED_INT,
                        Offset(run.FirstIndex * sizeof(list.Indices[0])));
@@ -246,7 +250,10 @@ Image Gpu::Read() const {
 }
 
 int Gpu::EndPicture() {
-    m_State->LateUploads = 0;
+    m_State->LateTexels = LateTexelsPerFrame;
+    const bool wait = std::exchange(m_State->SentNew, false) && m_State->FramesTheWorldWaited < MostFramesTheWorldWaits;
+    m_State->SentNewBefore = wait;
+    m_State->FramesTheWorldWaited = wait ? m_State->FramesTheWorldWaited + 1 : 0;
     m_State->Textures.ForgetDestroyed();
     return std::exchange(m_State->DrawCalls, 0);
 }
