@@ -1,5 +1,6 @@
 #include "engine/render/gpu/gpu.h"
 
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -119,7 +120,9 @@ struct Gpu::State {
     std::optional<Program> Graded, Smoothed;
     TextureCache Textures;
     std::shared_ptr<Texture> White = Texture::Create(1, 1, Colors::White);
-    Framebuffer Capture, World;
+    Framebuffer Capture, World, Warming;
+    /// The ways of drawing that have not yet been drawn in, as layerings with and without effects, in order.
+    int NextCold = 0;
     int Width = 0, Height = 0;
     int DrawCalls = 0;
     std::size_t LateTexels = LateTexelsPerFrame;
@@ -147,21 +150,38 @@ Gpu::~Gpu() = default;
 
 std::string Gpu::DeviceName() const { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
 
+namespace {
+
+constexpr std::array Layerings{Layering::OnTop, Layering::Solid, Layering::OnSolid, Layering::Veil, Layering::Blended};
+/// The interface and the overlay are drawn on top of everything.
+constexpr int InterfaceWays = 2;
+constexpr int AllWays = 2 * static_cast<int>(Layerings.size());
+
+}  // namespace
+
 void Gpu::WarmUp() {
+    while (m_State->NextCold < InterfaceWays) WarmUpSome();
+}
+
+void Gpu::WarmUpSome() {
+    if (m_State->NextCold == AllWays || m_State->SentNewBefore) return;
+    const int way = m_State->NextCold++;
     const auto tiled = Texture::Create(4, 4, Colors::White);
     tiled->SetRepeats(true);
-    Target(Surface::Capture, 4, 4);
+    m_State->Warming.Bind(4, 4);
+    glViewport(0, 0, 4, 4);
     DrawList list;
-    for (const Layering layering :
-         {Layering::Solid, Layering::OnSolid, Layering::Veil, Layering::Blended, Layering::OnTop}) {
-        list.Vertices = {{{0, 0, 0}, {}, {}, {}}, {{1, 0, 0}, {}, {}, {}}, {{0, 1, 0}, {}, {}, {}}};
-        for (const bool hasEffects : {false, true}) {
-            list.Use(tiled.get(), hasEffects);
-            list.AddQuad(0, 1, 2, 2);
-        }
-        Draw(list, layering, Mat4(1));
-    }
-    EndPicture();
+    list.Vertices = {{{0, 0, 0}, {}, {}, {}}, {{1, 0, 0}, {}, {}, {}}, {{0, 1, 0}, {}, {}, {}}};
+    list.Use(tiled.get(), way % 2 == 1);
+    list.AddQuad(0, 1, 2, 2);
+    // It counts neither as a draw call of the picture nor as a new picture of the interface.
+    const int calls = m_State->DrawCalls;
+    const bool sentNew = m_State->SentNew;
+    Draw(list, Layerings.at(static_cast<std::size_t>(way / 2)), Mat4(1));
+    m_State->DrawCalls = calls;
+    m_State->SentNew = sentNew;
+    // The picture to come sets its own target, and the little texture goes at its end.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Gpu::Wait() { glFinish(); }
