@@ -153,8 +153,9 @@ std::string Gpu::DeviceName() const { return reinterpret_cast<const char*>(glGet
 namespace {
 
 constexpr std::array Layerings{Layering::OnTop, Layering::Solid, Layering::OnSolid, Layering::Veil, Layering::Blended};
-/// The interface and the overlay are drawn on top of everything.
-constexpr int InterfaceWays = 2;
+/// The interface and the overlay are drawn on top of everything, and mostly without effects, which a screen that has
+/// them compiles at its first draw.
+constexpr int InterfaceWays = 1;
 constexpr int AllWays = 2 * static_cast<int>(Layerings.size());
 
 }  // namespace
