@@ -1,6 +1,8 @@
 #include "engine/audio/audio.h"
 
+#include "engine/audio/decoder.h"
 #include "engine/audio/mixer.h"
+#include "engine/base/files.h"
 #include "support/heard_sounds.h"
 #include "support/test_game.h"
 
@@ -114,6 +116,26 @@ TEST(Audio, EverySoundIsAudibleUnclippedAndEndsWhereItBegins) {
         EXPECT_GT(peak, 1000) << entry->Address;
         EXPECT_LT(peak, 32767) << entry->Address;
         EXPECT_LT(seam, peak / 4) << entry->Address;
+    }
+}
+
+/// The facts that a sound is loaded with, read from its first and last pages, are those that its decoder finds; bytes
+/// that do not begin as a sound are refused.
+TEST(Audio, SoundsAreMeasuredAsTheirDecoderReadsThem) {
+    TestGame game;
+    for (const AssetEntry* entry : Assets::List(Sound::Kind)) {
+        const std::string bytes = ReadFile(entry->File);
+        const audio::Decoder::Facts facts = audio::Decoder::Measure(bytes);
+        const audio::Decoder decoder(bytes);
+        EXPECT_EQ(facts.SampleRate, decoder.SampleRate()) << entry->Address;
+        EXPECT_EQ(std::min(facts.Channels, 2), decoder.ChannelCount()) << entry->Address;
+        EXPECT_EQ(facts.SampleCount, decoder.SampleCount()) << entry->Address;
+        // A page cut short at the end leaves the length to the last whole one.
+        const std::string cut = bytes.substr(0, bytes.size() - 10);
+        EXPECT_LT(audio::Decoder::Measure(cut).SampleCount, facts.SampleCount) << entry->Address;
+    }
+    for (const std::string_view broken : {"", "OggS", "RIFF0000WAVEfmt and then some more bytes than a page"}) {
+        EXPECT_THROW(audio::Decoder::Measure(broken), GameError) << broken;
     }
 }
 

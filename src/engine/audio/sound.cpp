@@ -1,5 +1,7 @@
 #include "engine/audio/sound.h"
 
+#include <algorithm>
+
 #include "engine/audio/decoder.h"
 #include "engine/base/files.h"
 
@@ -10,10 +12,10 @@ Asset<Sound> Sound::Load(const AssetEntry& entry) {
     sound->m_Name = entry.Address;
     try {
         sound->m_Bytes = ReadFile(entry.File);
-        const audio::Decoder decoder(sound->m_Bytes);
-        sound->m_SampleRate = decoder.SampleRate();
-        sound->ChannelCount = decoder.ChannelCount();
-        sound->SampleCount = decoder.SampleCount();
+        const audio::Decoder::Facts facts = audio::Decoder::Measure(sound->m_Bytes);
+        sound->m_SampleRate = facts.SampleRate;
+        sound->ChannelCount = std::min(facts.Channels, 2);
+        sound->SampleCount = facts.SampleCount;
     } catch (const GameError& error) {
         entry.Source.Fail(error.what());
     }

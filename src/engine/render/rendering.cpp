@@ -67,6 +67,7 @@ Gpu& PaintScreen(Surface surface, bool latePictures) {
     // Painters run first: they call game code, which may ask for a picture of its own.
     Overlay(State->OverlayList).Paint();
     Gpu& gpu = Gpu::Acquire();
+    gpu.WarmUpSome();
     const Vec2 size = Screen::Size();
     PaintWorld(gpu, surface, size, latePictures);
     gpu.Draw(State->OverlayList, Layering::OnTop, PixelProjection(size));

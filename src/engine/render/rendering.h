@@ -28,7 +28,8 @@ public:
     /// Settles `Renderer::IsVisible` and tells the objects where it changed. Part of every frame.
     static void UpdateVisibility();
 
-    /// Compiles the shaders now, so that the first picture does not stutter.
+    /// Compiles the interface's shaders now, so that the first picture does not stutter; the world's follow over the
+    /// first pictures that do not wait for the interface.
     static void Prepare();
     /// Shows the world and the overlay in the window.
     static void DrawFrame();

@@ -221,14 +221,17 @@ TEST_F(Drawing, ATrimmedSpriteLooksAsTheWholeOne) {
     }
 }
 
-/// The world's pictures that are still decoding come in later frames, one each frame, while a capture waits for them.
+/// The world's pictures that are still decoding come in later frames, a large one once all its bands of rows are up,
+/// and none in the frame after the interface took a new picture; a capture waits for them all.
 TEST_F(Drawing, PicturesStillDecodingComeLaterButCapturesWait) {
     const TemporaryFolder folder;
-    const auto place = [&](const char* name, Color color, float x) {
-        const std::vector<std::uint8_t> png = Image(100, 100, Pixel::From(color)).EncodePng();
+    const auto place = [&](const char* name, Color color, float x, int side = 100) {
+        const std::vector<std::uint8_t> png = Image(side, side, Pixel::From(color)).EncodePng();
         WriteFileAtomically(folder.Path() / name, std::string(png.begin(), png.end()));
         const Asset<Texture> texture = Texture::Load({.Kind = "Texture", .File = folder.Path() / name});
-        Square(White, {x, 0, 0})->Sprite = Sprite::Create(texture, {0.5f, 0});
+        const auto square = Square(White, {x, 0, 0});
+        square->Sprite = Sprite::Create(texture, {0.5f, 0});
+        square->SetSize({1, 1});
         return texture;
     };
     place("red.png", Red, -1);
@@ -236,16 +239,22 @@ TEST_F(Drawing, PicturesStillDecodingComeLaterButCapturesWait) {
     EXPECT_THAT(At(-1, 0.5f), Shows(Red));
     EXPECT_THAT(At(1, 0.5f), Shows(Blue));
 
-    const Asset<Texture> late[] = {place("green.png", Green, -2.5f), place("yellow.png", Yellow, 2.5f)};
-    Game.RunFrames();
+    const Asset<Texture> late[] = {place("green.png", Green, -2.5f), place("yellow.png", Yellow, 2.5f, 1024)};
+    const Asset<Texture> badge = Texture::Create(8, 8, White);
+    Overlay::AddPainter([&](Overlay& overlay) { overlay.Quad(badge.get(), Rect{{0, 0}, {8, 8}}, {}, White); });
+    std::vector<int> calls;
+    const auto draw = [&] {
+        Rendering::DrawFrame();
+        calls.push_back(Rendering::DrawCalls());
+    };
+    draw();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!(late[0]->IsReady() && late[1]->IsReady()) && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    Rendering::DrawFrame();
-    const int first = Rendering::DrawCalls();
-    Rendering::DrawFrame();
-    EXPECT_EQ(Rendering::DrawCalls(), first + 1);
+    for (int frame = 0; frame < 5; ++frame) draw();
+    const int base = calls[0];
+    EXPECT_THAT(calls, testing::ElementsAre(base, base, base + 1, base + 1, base + 2, base + 2));
     EXPECT_THAT(At(-2.5f, 0.5f), Shows(Green));
     EXPECT_THAT(At(2.5f, 0.5f), Shows(Yellow));
 }

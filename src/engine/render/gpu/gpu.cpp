@@ -1,5 +1,6 @@
 #include "engine/render/gpu/gpu.h"
 
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -8,16 +9,18 @@
 #include "engine/render/gpu/program.h"
 #include "engine/render/gpu/shaders.h"
 #include "engine/render/gpu/texture_cache.h"
-#include "engine/render/texture_stack.h"
 
 namespace vh {
 namespace {
 
 RunLocal<std::optional<Gpu>> TheGpu;
 
-/// Sending a page of an atlas takes tens of milliseconds in software, so the world's late pictures come one a frame,
-/// and the interface in front of them keeps moving.
-constexpr int LateUploadsPerFrame = 1;
+/// Sending a page of an atlas takes tens of milliseconds in software, so the world's late pictures go up a band of
+/// rows at a time, about 2 MB a frame, and the interface in front of them keeps moving.
+constexpr std::size_t LateTexelsPerFrame = 1 << 19;
+/// While the interface takes new pictures, the world's wait, so that a screen is whole and answers as soon as it can;
+/// but no longer than this many frames in a row.
+constexpr int MostFramesTheWorldWaits = 10;
 
 /// A picture off the screen with its depth and stencil.
 struct Framebuffer {
@@ -117,10 +120,15 @@ struct Gpu::State {
     std::optional<Program> Graded, Smoothed;
     TextureCache Textures;
     std::shared_ptr<Texture> White = Texture::Create(1, 1, Colors::White);
-    Framebuffer Capture, World;
+    Framebuffer Capture, World, Warming;
+    /// The ways of drawing that have not yet been drawn in, as layerings with and without effects, in order.
+    int NextCold = 0;
     int Width = 0, Height = 0;
     int DrawCalls = 0;
-    int LateUploads = 0;
+    std::size_t LateTexels = LateTexelsPerFrame;
+    /// Whether what was drawn waiting for its pictures sent a whole one in this picture, and in the last.
+    bool SentNew = false, SentNewBefore = false;
+    int FramesTheWorldWaited = 0;
 };
 
 Gpu& Gpu::Acquire() {
@@ -142,21 +150,38 @@ Gpu::~Gpu() = default;
 
 std::string Gpu::DeviceName() const { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
 
+namespace {
+
+constexpr std::array Layerings{Layering::OnTop, Layering::Solid, Layering::OnSolid, Layering::Veil, Layering::Blended};
+/// The interface and the overlay are drawn on top of everything.
+constexpr int InterfaceWays = 2;
+constexpr int AllWays = 2 * static_cast<int>(Layerings.size());
+
+}  // namespace
+
 void Gpu::WarmUp() {
+    while (m_State->NextCold < InterfaceWays) WarmUpSome();
+}
+
+void Gpu::WarmUpSome() {
+    if (m_State->NextCold == AllWays || m_State->SentNewBefore) return;
+    const int way = m_State->NextCold++;
     const auto tiled = Texture::Create(4, 4, Colors::White);
     tiled->SetRepeats(true);
-    Target(Surface::Capture, 4, 4);
+    m_State->Warming.Bind(4, 4);
+    glViewport(0, 0, 4, 4);
     DrawList list;
-    for (const Layering layering :
-         {Layering::Solid, Layering::OnSolid, Layering::Veil, Layering::Blended, Layering::OnTop}) {
-        list.Vertices = {{{0, 0, 0}, {}, {}, {}}, {{1, 0, 0}, {}, {}, {}}, {{0, 1, 0}, {}, {}, {}}};
-        for (const bool hasEffects : {false, true}) {
-            list.Use(tiled.get(), hasEffects);
-            list.AddQuad(0, 1, 2, 2);
-        }
-        Draw(list, layering, Mat4(1));
-    }
-    EndPicture();
+    list.Vertices = {{{0, 0, 0}, {}, {}, {}}, {{1, 0, 0}, {}, {}, {}}, {{0, 1, 0}, {}, {}, {}}};
+    list.Use(tiled.get(), way % 2 == 1);
+    list.AddQuad(0, 1, 2, 2);
+    // It counts neither as a draw call of the picture nor as a new picture of the interface.
+    const int calls = m_State->DrawCalls;
+    const bool sentNew = m_State->SentNew;
+    Draw(list, Layerings.at(static_cast<std::size_t>(way / 2)), Mat4(1));
+    m_State->DrawCalls = calls;
+    m_State->SentNew = sentNew;
+    // The picture to come sets its own target, and the little texture goes at its end.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Gpu::Wait() { glFinish(); }
@@ -197,15 +222,17 @@ void Gpu::Draw(DrawList& list, Layering layering, const Mat4& viewProjection, co
         const std::size_t end = i + 1 < list.Runs.size() ? list.Runs[i + 1].FirstIndex : list.Indices.size();
         const Texture& picture = run.Picture ? *run.Picture : *m_State->White;
         if (m_LatePictures && picture.IsFromFile() && !m_State->Textures.IsCurrent(picture)) {
-            const bool ready = picture.Stack() ? picture.Stack()->IsReady() : picture.IsReady();
-            if (m_State->LateUploads == LateUploadsPerFrame || !ready) continue;
-            ++m_State->LateUploads;
+            // Nothing is asked of the decoders while the interface takes new pictures.
+            if (m_State->SentNewBefore || !m_State->Textures.SendPart(picture, m_State->LateTexels)) continue;
         }
         glUseProgram(run.HasEffects ? m_State->Effects.Id : m_State->Plain.Id);
-        m_State->Textures.Bind(picture);
+        if (m_State->Textures.Bind(picture) && !m_LatePictures) m_State->SentNew = true;
         Apply(run.Clip);
+        // The colours are premultiplied, so this gives what lies under times the colour, faded toward it by alpha.
+        if (run.Multiplies) glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - run.FirstIndex), GL_UNSIGNED_INT,
                        Offset(run.FirstIndex * sizeof(list.Indices[0])));
+        if (run.Multiplies) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         ++m_State->DrawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
@@ -246,7 +273,10 @@ Image Gpu::Read() const {
 }
 
 int Gpu::EndPicture() {
-    m_State->LateUploads = 0;
+    m_State->LateTexels = LateTexelsPerFrame;
+    const bool wait = std::exchange(m_State->SentNew, false) && m_State->FramesTheWorldWaited < MostFramesTheWorldWaits;
+    m_State->SentNewBefore = wait;
+    m_State->FramesTheWorldWaited = wait ? m_State->FramesTheWorldWaited + 1 : 0;
     m_State->Textures.ForgetDestroyed();
     return std::exchange(m_State->DrawCalls, 0);
 }

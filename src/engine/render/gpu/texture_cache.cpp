@@ -1,5 +1,7 @@
 #include "engine/render/gpu/texture_cache.h"
 
+#include <algorithm>
+
 #include "engine/platform/memory.h"
 #include "engine/render/gpu/texels.h"
 #include "engine/render/texture_stack.h"
@@ -51,13 +53,39 @@ std::optional<std::size_t> Mend(const Texture& texture, unsigned since, bool gre
     return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(end - first);
 }
 
-Sent Upload(const Texture& texture) {
-    // A picture that its file can give again hands over its pixels, which spares a copy of the largest pages.
+/// Decoded pixels to send; a picture that its file can give again hands them over, which spares a copy of the largest
+/// pages.
+Image PixelsOf(const Texture& texture) {
     std::optional<Image> taken = texture.TakePixels();
-    const bool stacked = texture.Stack() != nullptr;
-    const TexelLevels levels(taken ? std::move(*taken) : Image(texture.Picture()), HalvingsOf(texture), !stacked);
+    return taken ? std::move(*taken) : Image(texture.Picture());
+}
 
-    const GLenum format = levels.IsGrey() ? GL_LUMINANCE_ALPHA : GL_RGBA;
+GLenum FormatOf(const TexelLevels& levels) { return levels.IsGrey() ? GL_LUMINANCE_ALPHA : GL_RGBA; }
+
+/// Rows `first` to `end` of one level, into the texture's own page.
+void SendRows(const Texture& texture, const TexelLevels& levels, int level, int first, int end) {
+    const TexelLevels::Level& texels = levels[level];
+    const std::size_t row = static_cast<std::size_t>(texels.Width) * static_cast<std::size_t>(levels.Channels());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage3D(Target, level, 0, first, texture.Layer(), texels.Width, end - first, 1, FormatOf(levels),
+                    GL_UNSIGNED_BYTE, texels.Bytes.data() + static_cast<std::size_t>(first) * row);
+}
+
+/// Room for a picture that has no stack, which its rows then fill.
+void AllocateAlone(const TexelLevels& levels, bool repeats) {
+    const auto format = static_cast<GLint>(FormatOf(levels));
+    for (int level = 0; level < levels.Count(); ++level) {
+        glTexImage3D(Target, level, format, levels[level].Width, levels[level].Height, 1, 0, FormatOf(levels),
+                     GL_UNSIGNED_BYTE, nullptr);
+    }
+    SetSampling(repeats, levels.Count());
+}
+
+Sent Upload(const Texture& texture) {
+    const bool stacked = texture.Stack() != nullptr;
+    const TexelLevels levels(PixelsOf(texture), HalvingsOf(texture), !stacked);
+
+    const GLenum format = FormatOf(levels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int level = 0; level < levels.Count(); ++level) {
         const TexelLevels::Level& texels = levels[level];
@@ -77,11 +105,30 @@ Sent Upload(const Texture& texture) {
 
 }  // namespace
 
+struct TextureCache::Sending {
+    Sending(const Texture& page, std::size_t layer)
+        : Original(page.weak_from_this()),
+          Version(page.Version()),
+          Layer(layer),
+          Levels(PixelsOf(page), HalvingsOf(page), page.Stack() == nullptr) {}
+
+    std::weak_ptr<const Texture> Original;
+    unsigned Version;
+    std::size_t Layer;
+    TexelLevels Levels;
+    /// What goes next.
+    int Level = 0, Row = 0;
+};
+
+TextureCache::Copy::Copy() = default;
+TextureCache::Copy::Copy(Copy&&) noexcept = default;
+TextureCache::Copy::~Copy() = default;
+
 const void* TextureCache::KeyOf(const Texture& texture) {
     return texture.Stack() ? static_cast<const void*>(texture.Stack()) : &texture;
 }
 
-void TextureCache::Bind(const Texture& texture) {
+TextureCache::Copy& TextureCache::Prepare(const Texture& texture) {
     const TextureStack* stack = texture.Stack();
     Copy& copy = m_Copies[KeyOf(texture)];
     if (copy.Id == 0) glGenTextures(1, &copy.Id);
@@ -90,8 +137,16 @@ void TextureCache::Bind(const Texture& texture) {
     if (copy.Original.expired()) {
         copy.Original = stack ? std::weak_ptr<const void>(stack->weak_from_this()) : texture.weak_from_this();
         copy.Pages.assign(stack ? static_cast<std::size_t>(stack->Count()) : 1, {});
+        copy.Part = nullptr;
         if (stack) Allocate(*stack, texture);
     }
+    return copy;
+}
+
+bool TextureCache::Bind(const Texture& texture) {
+    const TextureStack* stack = texture.Stack();
+    Copy& copy = Prepare(texture);
+    bool sentWhole = false;
     for (std::size_t layer = 0; layer < copy.Pages.size(); ++layer) {
         const auto page = stack ? stack->Page(static_cast<int>(layer)) : texture.shared_from_this();
         Page& held = copy.Pages[layer];
@@ -103,10 +158,70 @@ void TextureCache::Bind(const Texture& texture) {
                 continue;
             }
         }
+        if (copy.Part && copy.Part->Layer == layer) copy.Part = nullptr;
         const Sent sent = Upload(*page);
         m_PixelsUploaded += sent.Pixels;
         held = {page, page->Version(), sent.Grey};
+        sentWhole = true;
     }
+    return sentWhole;
+}
+
+bool TextureCache::IsSending(const Copy& copy, std::size_t layer, const Texture& page) {
+    return copy.Part && copy.Part->Layer == layer && copy.Part->Original.lock().get() == &page &&
+           copy.Part->Version == page.Version();
+}
+
+bool TextureCache::SendPart(const Texture& texture, std::size_t& texels) {
+    const TextureStack* stack = texture.Stack();
+    const auto pageOf = [&](std::size_t layer) {
+        return stack ? stack->Page(static_cast<int>(layer)) : texture.shared_from_this();
+    };
+    // Every page that is still wanted decodes side by side, and they go up one after another once all are ready.
+    if (const auto found = m_Copies.find(KeyOf(texture)); found == m_Copies.end() || found->second.Original.expired()) {
+        if (!(stack ? stack->IsReady() : texture.IsReady())) return false;
+    } else {
+        bool ready = true;
+        for (std::size_t layer = 0; layer < found->second.Pages.size(); ++layer) {
+            const auto page = pageOf(layer);
+            if (!page || IsCurrent(found->second.Pages[layer], *page) || IsSending(found->second, layer, *page))
+                continue;
+            ready = page->IsReady() && ready;
+        }
+        if (!ready) return false;
+    }
+    Copy& copy = Prepare(texture);
+    for (std::size_t layer = 0; layer < copy.Pages.size(); ++layer) {
+        const auto page = pageOf(layer);
+        Page& held = copy.Pages[layer];
+        if (!page || IsCurrent(held, *page)) continue;
+        if (texels == 0) return false;
+        if (!IsSending(copy, layer, *page)) {
+            copy.Part = std::make_unique<Sending>(*page, layer);
+            if (!stack) AllocateAlone(copy.Part->Levels, page->Repeats());
+        }
+        Sending* part = copy.Part.get();
+        while (texels > 0 && part->Level < part->Levels.Count()) {
+            const TexelLevels::Level& level = part->Levels[part->Level];
+            const auto width = static_cast<std::size_t>(level.Width);
+            const int rows = static_cast<int>(
+                std::clamp<std::size_t>(texels / width, 1, static_cast<std::size_t>(level.Height - part->Row)));
+            SendRows(*page, part->Levels, part->Level, part->Row, part->Row + rows);
+            texels -= std::min(texels, width * static_cast<std::size_t>(rows));
+            part->Row += rows;
+            if (part->Row == level.Height) {
+                ++part->Level;
+                part->Row = 0;
+            }
+        }
+        if (part->Level < part->Levels.Count()) return false;
+        // Its texels go now, which leaves enough free memory to be worth returning.
+        m_PixelsUploaded += static_cast<std::size_t>(page->Width()) * static_cast<std::size_t>(page->Height());
+        held = {page, part->Version, part->Levels.IsGrey()};
+        copy.Part = nullptr;
+        page->ForgetPixels();
+    }
+    return true;
 }
 
 bool TextureCache::IsCurrent(const Page& page, const Texture& texture) {
