@@ -12,6 +12,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/on_screen_controls.h"
 #include "engine/ui/ui_element.h"
 #include "engine/ui/ui_rect.h"
 #include "localserver/records/character.h"
@@ -103,6 +104,9 @@ const Spot Spots[] = {
     {10, "cortex vault", {0, 1.5f, 11}},
     {11, "drowned mire", {2, 1.5f, 14}},
     {12, "crimson court", {0, 1.5f, 12}},
+    {90, "proving grounds", {0, 2, 12}},
+    {91, "proving hall", {0, 2, 12}},
+    {92, "proving yard", {0, 2, 12}},
 };
 
 std::string FileName(std::string text) {
@@ -167,7 +171,7 @@ TEST(TourOfAreas, DISABLED_EveryAreaByDayAndNight) {
 /// Each area's four corners, with the camera right on the player as it comes to be after a walk along a fence, on a
 /// large screen: what lies past the ground's border shows, if anything does.
 TEST(TourOfAreas, DISABLED_EveryAreasCorners) {
-    for (const int area : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+    for (const int area : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 90, 91, 92}) {
         SCOPED_TRACE(area);
         TestServer server(true);
         TestGame game;
@@ -432,8 +436,9 @@ void CloseAll(TestGame& game) {
 }
 
 /// The windows that a phone shows most.
-const char* const PhoneWindows[] = {"CharacterMenu", "ItemMenu",   "SkillsMenu", "FriendMenu", "MapMenu",
-                                    "OptionsMenu",   "WalletMenu", "TradeMenu",  "GuildsMenu"};
+const char* const PhoneWindows[] = {
+    "CharacterMenu", "ItemMenu",   "SkillsMenu",   "FriendMenu",       "MapMenu",  "OptionsMenu",          "WalletMenu",
+    "TradeMenu",     "GuildsMenu", "ItemInfoMenu", "Vendor Sell Menu", "BankMenu", "CharacterCreationMenu"};
 
 struct Size {
     const char* Name;
@@ -466,8 +471,19 @@ std::string Show(const Rect& rect) {
     return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.Min.x, rect.Min.y, rect.Max.x, rect.Max.y);
 }
 
-/// What is wrong with the layout of an open window: it leaves the screen, a text runs out of its box or its window,
-/// or lies on a button, or two buttons lie on each other.
+/// The rims of the touch sticks that a phone shows, by name, where they lie on the screen.
+std::vector<std::pair<std::string, Rect>> TouchSticks() {
+    std::vector<std::pair<std::string, Rect>> sticks;
+    if (!MainUI::TheMainUI()) return sticks;
+    for (const Ref<OnScreenStick>& knob : MainUI::TheMainUI()->TheObject()->FindAllInChildren<OnScreenStick>()) {
+        const Ref<Object> rim = knob->TheObject()->Parent();
+        if (rim->IsActive()) sticks.emplace_back(rim->Name(), rim->Require<UiRect>()->ScreenRect());
+    }
+    return sticks;
+}
+
+/// What is wrong with the layout of an open window: it leaves the screen or covers a touch stick, a text runs out of
+/// its box or its window, or lies on a button, or two buttons lie on each other.
 std::vector<std::string> LayoutFaults(const Ref<Object>& window) {
     std::vector<std::string> faults;
     const Rect screen{{0, 0}, Screen::Size()};
@@ -478,6 +494,11 @@ std::vector<std::string> LayoutFaults(const Ref<Object>& window) {
         box = {glm::min(box.Min, above.Min), glm::max(box.Max, above.Max)};
     }
     if (!Inside(box, screen)) faults.push_back("the window " + Show(box) + " leaves the screen " + Show(screen));
+    for (const auto& [stick, rim] : TouchSticks()) {
+        const Rect both = box.Intersection(rim);
+        if (!both.IsEmpty() && both.Size().x > 1 && both.Size().y > 1)
+            faults.push_back("the window " + Show(box) + " covers the " + stick);
+    }
 
     // A window opened inside this one, such as the details beside a list, is judged on its own.
     const auto inAnother = [&](const Ref<Object>& object) {
@@ -552,6 +573,7 @@ TEST(WindowLayout, EveryWindowFitsTheScreenAndKeepsItsTextsAndButtonsApart) {
     for (const Size size : {Size{"pc", 1280, 720, false}, Size{"phone", 844, 390, true}}) {
         Screen::Resize(size.Width, size.Height);
         SystemInfo::Facts().IsMobile = size.Phone;
+        if (size.Phone) Instantiate("MobileUI", Placement(MainUI::TheMainUI()->TheObject()));
         game.RunFrames(2);
         for (const char* window : Windows) {
             const Ref<Object> made = Open(game, window);

@@ -50,7 +50,7 @@ bool BackdropsSpan(float from, float to) {
 }
 
 TEST(AreaSweep, EveryAreaIsDrawnWellPastItsFences) {
-    for (int area = 1; area <= 12; ++area) {
+    for (const int area : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 90, 91, 92}) {
         SCOPED_TRACE(area);
         TestGame game;
         game.LoadScene(fmt::format("Assets/Scenes/area{}", area));

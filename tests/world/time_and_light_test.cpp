@@ -71,5 +71,25 @@ TEST(TimeAndLight, DarkensASubstituteOverlayOnlyAtLowQuality) {
     EXPECT_FALSE(overlay->IsActiveSelf());
 }
 
+// One that multiplies takes the night's colour against the day's, a little lighter, and is clear at noon.
+TEST(TimeAndLight, GivesAMultiplyingOverlayTheColourOfTheLight) {
+    TestGame game;
+    SetClock(23, 0);
+    const auto sun = game.Make(R"(<Object name="Sun"><Light Kind="Sun" Ambient="0.8 0.8 0.8 1"/>
+      <TimeAndLight Nightime_color="0.4 0.2 0.8 1"/></Object>)");
+    const auto overlay = UiImage::Create("darkness", nullptr);
+    overlay->Multiplies = true;
+    MainUI::CreatedDispatcher->Raise();
+    Rendering::SetQualityLevel(0);
+    game.RunSteps(2);
+    sun->Get<TimeAndLight>()->SetOverlay(overlay);
+    EXPECT_TRUE(overlay->IsActiveSelf());
+    EXPECT_EQ(overlay->Tint, Color(0.6f, 0.4f, 1, 1));
+    SetClock(12, 0);
+    game.RunSteps(2);
+    sun->Get<TimeAndLight>()->SetOverlay(overlay);
+    EXPECT_EQ(overlay->Tint, Colors::White);
+}
+
 }  // namespace
 }  // namespace vh::test

@@ -16,6 +16,7 @@ void Overlay::AddPainter(std::function<void(Overlay&)> painter) { Painters->push
 void Overlay::Paint() {
     for (const auto& painter : *Painters) {
         SetClip(std::nullopt);
+        SetMultiplying(false);
         Guard("overlay", [&] { painter(*this); });
     }
 }
@@ -39,5 +40,7 @@ void Overlay::Quad(const Texture* texture, const Rect& area, const UvRect& uv, C
 }
 
 void Overlay::SetClip(const std::optional<Rect>& clip) { m_List.Clip = clip; }
+
+void Overlay::SetMultiplying(bool multiplying) { m_List.Multiplying = multiplying; }
 
 }  // namespace vh

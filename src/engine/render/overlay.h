@@ -27,6 +27,8 @@ public:
 
     /// Cuts the quads that follow to this rectangle; nothing lifts the cut.
     void SetClip(const std::optional<Rect>& clip);
+    /// Makes the quads that follow multiply what lies under them by their colour, or cover it again.
+    void SetMultiplying(bool multiplying);
 
 private:
     DrawList& m_List;

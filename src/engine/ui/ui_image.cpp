@@ -5,7 +5,7 @@
 
 namespace vh {
 
-VH_DESCRIBE(UiImage, UiVisual, Sprite, Hue, m_KeepShape, m_NeedsSprite)
+VH_DESCRIBE(UiImage, UiVisual, Sprite, Hue, Multiplies, m_KeepShape, m_NeedsSprite)
 
 Ref<UiImage> UiImage::Create(std::string name, Ref<Object> parent) {
     return Object::Create(std::move(name), parent)->Add<UiImage>();
@@ -24,6 +24,16 @@ void UiImage::UseSpritePivot() {
 }
 
 void UiImage::Paint(UiPainter& painter) {
+    if (Multiplies) {
+        painter.SetMultiplying(true);
+        PaintOwn(painter);
+        painter.SetMultiplying(false);
+    } else {
+        PaintOwn(painter);
+    }
+}
+
+void UiImage::PaintOwn(UiPainter& painter) {
     Rect area = TheRect()->LocalRect();
     if (!Sprite) {
         if (!m_NeedsSprite) painter.Fill(area, Tint * Shade());

@@ -16,6 +16,8 @@ public:
     Asset<vh::Sprite> Sprite;
     /// A share of a full turn of the colour wheel.
     float Hue = 0;
+    /// Darkens what lies under it by its colour, as a coloured glass would, in place of covering it.
+    bool Multiplies = false;
 
     /// Shows a whole texture, and follows changes to its pixels.
     void SetTexture(std::shared_ptr<const Texture> texture);
@@ -29,6 +31,7 @@ public:
 private:
     Vec2 ContentSize() override { return Sprite ? Sprite->PixelSize() : Vec2(0); }
     void Paint(UiPainter& painter) override;
+    void PaintOwn(UiPainter& painter);
 
     /// Fits the sprite into the middle of the rectangle undistorted.
     bool m_KeepShape = false;

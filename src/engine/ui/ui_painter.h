@@ -18,6 +18,8 @@ public:
     /// Narrows the clip to an area in screen pixels.
     void ClipToScreen(const Rect& area);
     void ClipTo(const Rect& area);
+    /// What is drawn until this is called again multiplies what lies under it, or covers it.
+    void SetMultiplying(bool multiplying) { Target.SetMultiplying(multiplying); }
 
     void Fill(const Rect& area, Color tint);
     /// A sprite with a border keeps its corners' size.

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/platform/system_info.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -38,6 +39,9 @@ constexpr float ChatPadding = 15;
 constexpr Vec2 ItemInfoPosition{-530, 470};
 /// The inventory goes up into the corner, so that it and an item's details fit above the trade window.
 constexpr Vec2 TradeInventoryPosition{-334, 352};
+/// On a phone the trade window runs along the top, and the inventory stands in the middle below it, between the touch
+/// controls.
+constexpr float PhoneInventoryGap = 8;
 
 std::string Join(const TradeMenu::Offer& items, bool counts) {
     std::string joined;
@@ -134,10 +138,14 @@ void TradeMenu::OnStart() {
         if (const Ref<Object> dialogue = ui->TheObject()->Child("NPCChatMenu")) dialogue->DestroyObject();
         const Ref<PlayerStatsEquips> local = PlayerStatsEquips::Player1();
         // The inventory serves this trade: one that closes before it is made gets none.
-        InstantiateAsync(this, ItemMenu_asset, Placement(ui->TheObject()), [local](const Ref<Object>& made) {
+        const Ref<UiRect> own = Require<UiRect>();
+        const Vec2 place = SystemInfo::IsMobile()
+                               ? Vec2(0, own->AnchoredPosition().y - own->Size().y - PhoneInventoryGap)
+                               : TradeInventoryPosition;
+        InstantiateAsync(this, ItemMenu_asset, Placement(ui->TheObject()), [local, place](const Ref<Object>& made) {
             if (!local) return;
             made->Require<ItemMenu>()->Init(local, ItemMenu::ItemMenuMode::TRADE);
-            made->Require<UiRect>()->SetAnchoredPosition(TradeInventoryPosition);
+            made->Require<UiRect>()->SetAnchoredPosition(place);
         });
     }
     if (ChatInput_txt) ChatInput_txt->SubmittedDispatcher.Add(this, &TradeMenu::ChatReturnPressed);

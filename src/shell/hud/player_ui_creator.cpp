@@ -36,6 +36,8 @@ void PlayerUICreator::OnStart() {
 void PlayerUICreator::CreatePlayerUI() {
     m_PlayerUI = Instantiate(PlayerUI_template, Placement(m_GameMainUI))->Require<PlayerUIHandler>();
     m_PlayerUI->StripCloneSuffix();
+    // Under the rest of the interface, the chat among it, so that its darkness overlay veils the world alone.
+    m_PlayerUI->TheObject()->SetSiblingIndex(0);
     Require<NetworkService>()->NewMessageDispatcher.Add(this, &PlayerUICreator::OnNotify);
 }
 

@@ -11,7 +11,8 @@ namespace vh {
 class Label;
 
 /// On the root of every window. It keeps the list of open windows, unrolls a window when it opens and rolls it up when
-/// it closes, brings a pressed window to the front, and lets only the newest copy of a window stay open.
+/// it closes, brings a pressed window to the front, and lets only the newest copy of a window stay open. On a touch
+/// screen it moves a window that would cover a touch stick to the nearest place on the screen that leaves them free.
 class GameMenu final : public Component, public PointerListener {
 public:
     /// Every window that exists, oldest first.
@@ -47,6 +48,7 @@ private:
     Routine TweenIn();
     Routine FocusTween();
     void RemoveOlderCopies();
+    void KeepClearOfTouchSticks();
     void StopOpeningTweens();
 
     static inline RunLocal<std::vector<Ref<GameMenu>>> Menus;

@@ -18,6 +18,10 @@ constexpr std::uint32_t DuskStart = TimeAndLight::SUNSET - MinutesPerHour;
 /// The lowest level at which the sprites' own shader shows the light.
 constexpr int LitQuality = 2;
 constexpr float OverlayLift = 0.3f;
+/// How much of the way back to full light the multiplying overlay stays at night.
+constexpr float MultipliedLift = 0.2f;
+/// Below this a channel of the daylight counts as this, so that a dim day does not divide by nearly nothing.
+constexpr float MinimumDaylight = 0.05f;
 
 }  // namespace
 
@@ -91,6 +95,15 @@ void TimeAndLight::OnStep() {
 
 void TimeAndLight::ShadeOverlay(UiImage& overlay, Color colour) const {
     const Color light = Sun->Ambient;
+    if (overlay.Multiplies) {
+        // The light as the higher levels' shader gives it, less the day's own, so that noon stays as it is; a little
+        // lighter, as no lamp lifts the dark here.
+        const Vec3 day = glm::max(Vec3(Daytime_color.r, Daytime_color.g, Daytime_color.b), Vec3(MinimumDaylight));
+        const Vec3 share = glm::clamp(Vec3(light.r, light.g, light.b) / day, Vec3(0), Vec3(1));
+        const Vec3 shade = glm::mix(share, Vec3(1), MultipliedLift);
+        overlay.Tint = Color{shade.x, shade.y, shade.z, 1};
+        return;
+    }
     overlay.Tint = colour.WithAlpha(1 - RGBToLuminosity(light.r, light.g, light.b) - OverlayLift);
 }
 

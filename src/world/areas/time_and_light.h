@@ -9,7 +9,8 @@ class UiImage;
 
 /// The game clock, which is the wall clock in coordinated universal time and so the same for every player, and what
 /// it does to the scene's sun: its angle, the colour of the light over the day, and a darkness overlay at low quality,
-/// where the sprites' shader has no light of its own.
+/// where the sprites' shader has no light of its own. An overlay that multiplies takes the light's own colour, as the
+/// higher levels show it; one that covers is `LowQualityOverlayColor`, as opaque as the light is dim.
 class TimeAndLight final : public Component {
 public:
     static constexpr std::uint32_t SUNRISE = 420, SUNSET = 1200;

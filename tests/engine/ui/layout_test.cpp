@@ -120,5 +120,17 @@ TEST_F(UiLayout, DrawsInSiblingOrderThroughMasksAndGroups) {
     EXPECT_FALSE(Ui::ObjectAt({685, 360}));
 }
 
+// A multiplying picture darkens what lies under it by its colour, faded by its alpha, and what comes after it covers.
+TEST_F(UiLayout, AMultiplyingPictureFiltersWhatLiesUnderIt) {
+    Show(R"(<Object extends="Picture" anchor="stretch" color="0.8 0.6 1 1"/>
+            <Object extends="Picture" anchor="stretch" color="0.5 1 0.25 1"><UiImage Multiplies="true"/></Object>
+            <Object extends="Picture" at="-300 0" size="100 100" color="0 0 0 0.5"><UiImage Multiplies="true"/></Object>
+            <Object extends="Picture" at="300 0" size="100 100" color="red"/>)");
+    const Image picture = game.Picture();
+    EXPECT_THAT(picture.At(640, 360), Shows(Color{0.4f, 0.6f, 0.25f}));
+    EXPECT_THAT(picture.At(340, 360), Shows(Color{0.2f, 0.3f, 0.125f}));
+    EXPECT_THAT(picture.At(940, 360), Shows(Colors::Red));
+}
+
 }  // namespace
 }  // namespace vh::test

@@ -75,7 +75,7 @@ void DrawList::GatherRuns(const Mat4& viewProjection) {
     if (Runs.size() < 2) return;
     const auto sameLook = [](const Run& a, const Run& b) {
         return BindingOf(a.Picture.get()) == BindingOf(b.Picture.get()) && a.HasEffects == b.HasEffects &&
-               a.Clip == b.Clip;
+               a.Clip == b.Clip && a.Multiplies == b.Multiplies;
     };
     CoverRuns(viewProjection);
     Comparisons = 0;

@@ -27,6 +27,8 @@ public:
         bool HasEffects = false;
         std::optional<Rect> Clip;
         std::size_t FirstIndex = 0;
+        /// Multiplies what lies under it by its colour, faded by its alpha, in place of covering it.
+        bool Multiplies = false;
     };
 
     /// What the GPU binds to draw the texture: the pages of a stack are one.
@@ -39,11 +41,12 @@ public:
         if (!Runs.empty()) {
             const Run& last = Runs.back();
             if (BindingOf(last.Picture.get()) == BindingOf(texture) && last.HasEffects == hasEffects &&
-                last.Clip == Clip) {
+                last.Clip == Clip && last.Multiplies == Multiplying) {
                 return;
             }
         }
-        Runs.push_back({texture ? texture->shared_from_this() : nullptr, hasEffects, Clip, Indices.size()});
+        Runs.push_back(
+            {texture ? texture->shared_from_this() : nullptr, hasEffects, Clip, Indices.size(), Multiplying});
     }
 
     /// The corners are indices of vertices, in order round the quad.
@@ -58,6 +61,7 @@ public:
         Indices.clear();
         Runs.clear();
         Clip.reset();
+        Multiplying = false;
     }
 
     static Pixel Premultiply(Color color, bool additive) {
@@ -79,6 +83,8 @@ public:
     std::vector<std::uint32_t> Indices;
     std::vector<Run> Runs;
     std::optional<Rect> Clip;
+    /// Whether the triangles that follow multiply.
+    bool Multiplying = false;
 
 private:
     static constexpr std::size_t NoRun = std::numeric_limits<std::size_t>::max();

@@ -233,8 +233,11 @@ void Gpu::Draw(DrawList& list, Layering layering, const Mat4& viewProjection, co
         glUseProgram(run.HasEffects ? m_State->Effects.Id : m_State->Plain.Id);
         if (m_State->Textures.Bind(picture) && !m_LatePictures) m_State->SentNew = true;
         Apply(run.Clip);
+        // The colours are premultiplied, so this gives what lies under times the colour, faded toward it by alpha.
+        if (run.Multiplies) glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - run.FirstIndex), GL_UNSIGNED_INT,
                        Offset(run.FirstIndex * sizeof(list.Indices[0])));
+        if (run.Multiplies) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         ++m_State->DrawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
