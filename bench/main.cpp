@@ -86,8 +86,9 @@ int Run(std::string_view filter) {
 }  // namespace vh::bench
 
 int main(int count, char** arguments) {
-    // A row that weighs memory runs this program again to make one thing alone.
+    // The rows that weigh memory or a start run this program again to make one thing alone.
     if (count == 3 && std::string_view(arguments[1]) == "--resident") return vh::bench::PrintResident(arguments[2]);
+    if (count == 3 && std::string_view(arguments[1]) == "--start") return vh::bench::PrintStart(arguments[2]);
     benchmark::Initialize(&count, arguments);
     return vh::bench::Run(count > 1 ? arguments[1] : "");
 }

@@ -78,17 +78,19 @@ int PrintResident(std::string_view what) {
     return 0;
 }
 
-double Resident(std::string_view what) {
+double FigureOfFreshProcess(std::string_view arguments, std::string_view marker) {
     // The program finds itself where the kernel says that it runs.
-    const std::string command = fmt::format("/proc/{}/exe --resident '{}'", getpid(), what);
+    const std::string command = fmt::format("/proc/{}/exe {}", getpid(), arguments);
     const std::unique_ptr<FILE, int (*)(FILE*)> child(popen(command.c_str(), "r"), pclose);
-    double megabytes = NAN;
+    double figure = NAN;
     char line[512];
     while (child && std::fgets(line, sizeof line, child.get())) {
         const std::string_view text(line);
-        if (text.starts_with(Marker)) megabytes = Parse<double>(text.substr(Marker.size())).value_or(NAN);
+        if (text.starts_with(marker)) figure = Parse<double>(text.substr(marker.size())).value_or(NAN);
     }
-    return megabytes;
+    return figure;
 }
+
+double Resident(std::string_view what) { return FigureOfFreshProcess(fmt::format("--resident '{}'", what), Marker); }
 
 }  // namespace vh::bench

@@ -2,8 +2,12 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "app/components.h"
 #include "comparison.h"
@@ -14,12 +18,15 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input_field.h"
+#include "resident.h"
 
 // From nothing to a sign-in form that takes a name, as a player starts the game.
 namespace vh::bench {
 namespace {
 
 constexpr int MostFrames = 600;
+/// Begins the line with the figure, since the game may print lines of its own.
+constexpr std::string_view StartMarker = "start milliseconds: ";
 
 /// The field for the name is shown, with nothing loading over it.
 bool CanSignIn() {
@@ -43,38 +50,76 @@ bool WithEmptyCache() {
     return value && *value && std::string_view(value) != "0";
 }
 
-void StartGame(benchmark::State& state) {
-    static const CacheFolder cache;
-    for (auto _ : state) {
-        if (WithEmptyCache()) {
-            state.PauseTiming();
-            std::filesystem::remove_all(cache.Path);
-            state.ResumeTiming();
-        }
-        Engine engine({.ContentFolders = {BuiltContent()}, .RegisterComponents = RegisterGameComponents});
-        PictureCache::UseFolder(cache.Path);
-        Window::Open({.Title = "Vorunhale", .Size = Resolution{}, .Offscreen = true});
-        Rendering::Prepare();
-        const auto start = Scenes::Load("Start");
-        int frames = 0;
-        for (; frames < MostFrames && !CanSignIn(); ++frames) engine.Frame(true);
-        if (frames == MostFrames || (start.IsDone() && !start.Succeeded())) {
-            return state.SkipWithError("the sign-in form never came");
-        }
-        engine.Frame(true);
-    }
+/// Where a fresh process finds the folder of decoded pictures that its parent keeps for the whole run.
+constexpr const char* CacheVariable = "VORUNHALE_BENCH_PICTURES";
+constexpr int Starts = 5;
+
+/// Processor time of this process and all its threads, since it was made.
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-void OpenBareWindow(benchmark::State& state) {
-    for (auto _ : state) {
-        const Window window({.Size = Resolution{}, .Offscreen = true});
-        glClear(GL_COLOR_BUFFER_BIT);
-        glFinish();
-    }
+/// Until the form takes a name and one more frame has shown it; false if it never came.
+bool StartGame() {
+    Engine engine({.ContentFolders = {BuiltContent()}, .RegisterComponents = RegisterGameComponents});
+    PictureCache::UseFolder(std::getenv(CacheVariable));
+    Window::Open({.Title = "Vorunhale", .Size = Resolution{}, .Offscreen = true});
+    Rendering::Prepare();
+    const auto start = Scenes::Load("Start");
+    int frames = 0;
+    for (; frames < MostFrames && !CanSignIn(); ++frames) engine.Frame(true);
+    if (frames == MostFrames || (start.IsDone() && !start.Succeeded())) return false;
+    engine.Frame(true);
+    return true;
 }
 
-const Comparison Start{"start to a usable sign-in form", "opening a bare window with a GL context", 4, StartGame,
-                       OpenBareWindow};
+void OpenBareWindow() {
+    const Window window({.Size = Resolution{}, .Offscreen = true});
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+}
+
+/// A player starts the game as a new process, with a driver that has drawn nothing yet, so each start is one; the best
+/// of a few, as a busy machine only ever adds to it.
+std::pair<double, double> BestStarts() {
+    const CacheFolder cache;
+    setenv(CacheVariable, cache.Path.c_str(), 1);
+    double game = NAN, window = NAN;
+    for (int run = 0; run < Starts; ++run) {
+        if (WithEmptyCache()) std::filesystem::remove_all(cache.Path);
+        game = std::fmin(game, FigureOfFreshProcess("--start game", StartMarker));
+        window = std::fmin(window, FigureOfFreshProcess("--start window", StartMarker));
+    }
+    return {game, window};
+}
+
+const Comparison Start{"start to a usable sign-in form",
+                       "opening a bare window with a GL context",
+                       Comparison::Bound::Ratio,
+                       4,
+                       "ms",
+                       BestStarts};
 
 }  // namespace
+
+int PrintStart(std::string_view what) {
+    // From the program's own start, so that what the loader and the benchmark library do before it counts for neither.
+    const double begun = ProcessMilliseconds();
+    if (what == "game") {
+        if (!StartGame()) {
+            fmt::print(stderr, "The sign-in form never came.\n");
+            return 1;
+        }
+    } else if (what == "window") {
+        OpenBareWindow();
+    } else {
+        fmt::print(stderr, "There is no start called \"{}\".\n", what);
+        return 2;
+    }
+    fmt::print("{}{:.3f}\n", StartMarker, ProcessMilliseconds() - begun);
+    return 0;
+}
+
 }  // namespace vh::bench
