@@ -203,5 +203,26 @@ TEST_F(ServerCharacters, AGrantWithAMistakeGrantsNothing) {
     EXPECT_EQ(Sheet(), before);
 }
 
+// Ada is granted level 5, and Bob earns it in play: both have the same sheet and skill points.
+TEST_F(ServerCharacters, AGrantedLevelGivesWhatReachingItInPlayGives) {
+    SignIn({.Level = 5});
+    const double skillPointsBefore = server.ReadRow("Skills", "Bob").Number("p");
+    std::uint32_t experience = 0;
+    for (std::uint32_t level = 2; level <= 5; ++level) experience += OtherStatInfo::NextXP(level);
+    server.With("Bob", [&](Player& player) { GiveExperience(player, experience); });
+
+    const Row granted = Sheet("Ada"), earned = Sheet("Bob");
+    EXPECT_EQ(granted.Number("lvl"), 5);
+    for (const char* name : {"lvl", "XP", "points", "HP", "tHP", "MP", "TMP", "str", "def"}) {
+        EXPECT_EQ(granted.Number(name), earned.Number(name)) << name;
+    }
+    for (const Row& sheet : {granted, earned}) {
+        ASSERT_TRUE(sheet.Find<bool>("d"));
+        EXPECT_TRUE(*sheet.Find<bool>("d")) << "A point of the last level can be taken back.";
+    }
+    EXPECT_EQ(server.ReadRow("Skills", "Bob").Number("p"), skillPointsBefore + 8);
+    EXPECT_EQ(Skills().Number("p"), skillPointsBefore + 8);
+}
+
 }  // namespace
 }  // namespace vh::test

@@ -81,17 +81,20 @@ TEST_F(DropsScenario, WhatAFoeLeavesGoesToWhoeverTakesItAndVanishesForAll) {
     EXPECT_EQ(coins->FirstDibs(), "Ada") << "Whoever struck the last blow has the first claim.";
     EXPECT_EQ(FirstOfType(BobGame, "coin")->Name(), coinsName);
 
-    // She steps onto the coins from just beside them, and they are hers: from further off, walking into them can push
-    // them ahead of her.
+    // She walks onto the coins, which do not move as she comes, and stops there; they are hers. The coins under her
+    // are looked for twice a second, so one who runs across them without stopping may miss them.
     AdaGame.MakeCurrent();
     const std::int32_t coinsBefore = PlayerStatsEquips::Player1()->Coins;
-    ada->SetPosition(coins->Position() + Vec3(-0.5f, 0.1f, 0));
+    ada->SetPosition(coins->Position() + Vec3(-1.5f, 0.1f, 0));
     AdaGame.RunSeconds(0.4);
     AdaGame.Screenshot(BuildFolder() / "drops_after_a_fight.png");
+    const Vec3 fell = coins->Position();
     AdaGame.Press(Control::D);
+    ASSERT_TRUE(AdaGame.RunUntil([&] { return !coins || ada->Position().x >= fell.x; }));
+    AdaGame.Release(Control::D);
+    if (coins) EXPECT_NEAR(coins->Position().x, fell.x, 0.01f) << "She pushed the coins ahead of her.";
     ASSERT_TRUE(AdaGame.WaitUntil([&] { return !DropIn(AdaGame, coinsName); }));
     AdaGame.MakeCurrent();
-    AdaGame.Release(Control::D);
     ada->SetPosition({-11, 1.1f, 2});
     EXPECT_EQ(PlayerStatsEquips::Player1()->Coins, coinsBefore + static_cast<std::int32_t>(worth));
     ASSERT_TRUE(BobGame.WaitUntil([&] { return !DropIn(BobGame, coinsName); })) << "Gone for Bob too.";

@@ -92,11 +92,14 @@ struct ServerLoss {
             EXPECT_TRUE(game->WaitUntil([&] { return Told(*game); }, 20)) << Shown(*game);
         }
     }
+    /// A text of what went wrong; one of progress, such as "Logging in...", tells nothing yet, and a sign-in that is
+    /// still under way would go through once the server is back and take the character from the next game.
     static bool Told(TestGame& game) {
         game.MakeCurrent();
         if (Scenes::Find("Assets/Scenes/Disconnected")) return game.SeesText("reason: ");
         for (const Ref<Object>& status : Object::FindAllNamed("status")) {
-            if (const Ref<Label> label = status->Get<Label>(); label && !label->Text().empty()) return true;
+            const Ref<Label> label = status->Get<Label>();
+            if (label && !label->Text().empty() && !label->Text().ends_with("...")) return true;
         }
         return false;
     }

@@ -33,7 +33,7 @@ TEST_F(MapMenuTest, MarksThePlayersAreaAndSizesEachAreaByItsPlayers) {
     EXPECT_FALSE(Map->TheObject()->FindDeepChild("population")->Require<Button>()->IsInteractable());
     EXPECT_THAT(Web.Answer(200, "37").Line, testing::HasSubstr("/TotalOnline"));
     Web.Answer(200, R"({"Rooms":[{"Id":"1","OnlineUsers":"25"},{"Id":"5","OnlineUsers":"3"}]})");
-    ASSERT_TRUE(Game.RunUntil([&] { return Marker(1)->Scale().x != 1; }));
+    ASSERT_TRUE(Game.WaitUntil([&] { return Marker(1)->Scale().x != 1; }));
     EXPECT_EQ(Clock(), "Players online: 37");
     EXPECT_EQ(Marker(1)->Scale(), Vec3(2.5f));
     EXPECT_EQ(Marker(2)->Scale(), Vec3(0)) << "nobody there";

@@ -68,6 +68,8 @@ public:
 private:
     struct State;
 
+    void WarmUpNext();
+
     std::unique_ptr<State> m_State;
     bool m_LatePictures = false;
 };
