@@ -44,7 +44,9 @@ void OpenBareWindow() {
     glFinish();
 }
 
-/// A player who goes from area to area, looking round each for half a second.
+/// A player who goes from area to area, looking round each for half a second. Every frame is drawn, as on a screen:
+/// the engine sends at most one late picture in a drawn frame, so a walk that drew only a few would leave pictures of
+/// each area to reach the GPU on later visits, and its memory would grow with the count for that reason alone.
 void ChangeAreas(int count) {
     static auto* run =
         new Engine({.ContentFolders = {BuiltContent()}, .RegisterComponents = RegisterGameComponents, .Seed = 12});
@@ -54,7 +56,7 @@ void ChangeAreas(int count) {
         const auto load = Scenes::Load(fmt::format("Assets/Scenes/area{}", Areas[i % std::size(Areas)]));
         while (!load.IsDone()) run->Frame();
         if (!load.Succeeded()) throw GameError("An area did not load: {}", load.Error());
-        for (int frame = 0; frame < FramesInEachArea; ++frame) run->Frame(frame % 10 == 0);
+        for (int frame = 0; frame < FramesInEachArea; ++frame) run->Frame(true);
     }
 }
 

@@ -98,6 +98,22 @@ TEST_F(ContentBuildTest, AnAtlasOfSeveralPagesStacksPagesOfOneSize) {
     EXPECT_EQ(second.Children.at(0).Value("Stack"), "props atlas");
 }
 
+TEST_F(ContentBuildTest, AnAtlasOfOnePageIsNoLargerThanItsSpritesNeed) {
+    // A tall one beside many low ones: a page as wide as they lie in a row would be as high as the tall one too.
+    std::string sprites = R"(<sprite name="pole" size="20 400"><rect fill="#0f0" width="20" height="400"/></sprite>)";
+    for (int i = 0; i < 12; ++i)
+        sprites += fmt::format(R"(<sprite name="brick {}"><rect fill="#f00" width="100" height="40"/></sprite>)", i);
+    Write("props/bricks.svg", R"(<svg labels="Props" size="100 40">)" + sprites + "</svg>");
+    Build();
+
+    int width = 0, height = 0;
+    ASSERT_TRUE(stbi_info((Out / "atlases/props atlas 1.png").c_str(), &width, &height, nullptr));
+    // At two texels a pixel and with their margins, the cells are 48 by 808 and twelve of 208 by 88.
+    const int cells = 48 * 808 + 12 * 208 * 88;
+    EXPECT_LT(width * height, cells * 3 / 2) << width << " by " << height;
+    EXPECT_FALSE(fs::exists(Out / "atlases/props atlas 2.png"));
+}
+
 TEST_F(ContentBuildTest, KeepsTheOutputInStepWithTheSource) {
     for (const char* name : {"same.txt", "edited.txt", "removed.txt", "lost.txt"}) Write(name, "one");
     Build();

@@ -60,6 +60,19 @@ std::vector<AtlasPage> FillPages(std::vector<AtlasSprite> sprites, int width, in
     return pages;
 }
 
+/// Of the widths at which the sprites still fit on one page, the one that leaves the page smallest: a wide page is only
+/// as high as its tallest sprite, and the rest of that height would stay empty.
+AtlasPage SmallestPage(const std::vector<AtlasSprite>& sprites, AtlasPage best) {
+    int widest = 0;
+    for (const AtlasSprite& sprite : sprites) widest = std::max(widest, CellSide(sprite.Kept.Width));
+    const auto area = [](const AtlasPage& page) { return static_cast<long>(page.Width) * page.Height; };
+    for (int width = widest; width < MaxPageSide; width += SpriteMargin) {
+        std::vector<AtlasPage> pages = FillPages(sprites, width, MaxPageSide);
+        if (pages.size() == 1 && area(pages.front()) < area(best)) best = std::move(pages.front());
+    }
+    return best;
+}
+
 }  // namespace
 
 // The band keeps the texels that filtering and the smaller copies reach from inside the part just as they were, and
@@ -112,6 +125,7 @@ std::string AtlasPage::Index() const {
 
 std::vector<AtlasPage> PackAtlas(const std::string& name, std::vector<AtlasSprite> sprites) {
     std::vector<AtlasPage> pages = FillPages(sprites, MaxPageSide, MaxPageSide);
+    if (pages.size() == 1) pages.front() = SmallestPage(sprites, std::move(pages.front()));
     if (pages.size() > 1) {
         // The lowest pages that still hold the sprites on as many pages, found by halving the range of heights.
         int fits = MaxPageSide, fails = SpriteMargin;

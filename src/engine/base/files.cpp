@@ -1,5 +1,6 @@
 #include "engine/base/files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -20,6 +21,13 @@ using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclo
 std::string ReadFile(const std::filesystem::path& path) {
     const File file(std::fopen(path.c_str(), "rb"));
     std::string contents;
+    // Read at once to the size that the file has, rather than grown and copied block by block; what may follow, as in
+    // a file that grows meanwhile, is read as before.
+    struct stat facts {};
+    if (file && fstat(fileno(file.get()), &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size > 0) {
+        contents.resize(static_cast<std::size_t>(facts.st_size));
+        contents.resize(std::fread(contents.data(), 1, contents.size(), file.get()));
+    }
     char block[16384];
     while (file && !std::feof(file.get()) && !std::ferror(file.get())) {
         contents.append(block, std::fread(block, 1, sizeof block, file.get()));

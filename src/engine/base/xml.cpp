@@ -23,23 +23,32 @@ public:
         return {File, static_cast<int>(linesBefore) + 1};
     }
 
-    XmlElement Convert(pugi::xml_node node, int depth) const {
-        XmlElement element;
+    /// Fills `element` in place, with room made first for its attributes and children, since a catalogue holds many.
+    void Convert(pugi::xml_node node, int depth, XmlElement& element) const {
         element.Name = node.name();
         element.Source = LineAt(node.offset_debug());
         if (depth > MaxDepth) element.Fail("elements are nested too deeply");
+        std::size_t attributes = 0, children = 0;
+        for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
+            ++attributes;
+        }
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+            children += child.type() == pugi::node_element ? 1 : 0;
+        }
+        element.Attributes.reserve(attributes);
+        element.Children.reserve(children);
         for (const pugi::xml_attribute attribute : node.attributes()) {
             if (element.Has(attribute.name())) element.Fail(fmt::format("\"{}\" is given twice", attribute.name()));
             element.Attributes.push_back({attribute.name(), attribute.value(), element.Source});
         }
         for (const pugi::xml_node child : node.children()) {
             if (child.type() == pugi::node_element) {
-                element.Children.push_back(Convert(child, depth + 1));
+                Convert(child, depth + 1, element.Children.emplace_back());
             } else {
                 element.Text += child.value();
             }
         }
-        return element;
     }
 
 private:
@@ -58,7 +67,9 @@ XmlElement XmlElement::Parse(std::string_view text, std::string fileName) {
     pugi::xml_document document;
     const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) converter.LineAt(result.offset).Fail(result.description());
-    return converter.Convert(document.document_element(), 0);
+    XmlElement root;
+    converter.Convert(document.document_element(), 0, root);
+    return root;
 }
 
 const XmlAttribute* XmlElement::Find(std::string_view attribute) const {

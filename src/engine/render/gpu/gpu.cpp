@@ -121,13 +121,16 @@ struct Gpu::State {
     TextureCache Textures;
     std::shared_ptr<Texture> White = Texture::Create(1, 1, Colors::White);
     Framebuffer Capture, World, Warming;
-    /// The ways of drawing that have not yet been drawn in, as layerings with and without effects, in order.
+    /// The ways of drawing that have not yet been drawn in, as layerings with and without effects, in order; the later
+    /// ones are warmed up only where the run asked for it, and are otherwise compiled at their first use.
     int NextCold = 0;
+    bool WarmingUp = false;
     int Width = 0, Height = 0;
     int DrawCalls = 0;
     std::size_t LateTexels = LateTexelsPerFrame;
-    /// Whether what was drawn waiting for its pictures sent a whole one in this picture, and in the last.
-    bool SentNew = false, SentNewBefore = false;
+    /// Whether what was drawn waiting for its pictures sent a whole one in this picture, and in the last; before the
+    /// first picture, the interface has yet to show.
+    bool SentNew = false, SentNewBefore = true;
     int FramesTheWorldWaited = 0;
 };
 
@@ -153,18 +156,23 @@ std::string Gpu::DeviceName() const { return reinterpret_cast<const char*>(glGet
 namespace {
 
 constexpr std::array Layerings{Layering::OnTop, Layering::Solid, Layering::OnSolid, Layering::Veil, Layering::Blended};
-/// The interface and the overlay are drawn on top of everything.
-constexpr int InterfaceWays = 2;
+/// The interface and the overlay are drawn on top of everything, and mostly without effects, which a screen that has
+/// them compiles at its first draw.
+constexpr int InterfaceWays = 1;
 constexpr int AllWays = 2 * static_cast<int>(Layerings.size());
 
 }  // namespace
 
 void Gpu::WarmUp() {
-    while (m_State->NextCold < InterfaceWays) WarmUpSome();
+    m_State->WarmingUp = true;
+    while (m_State->NextCold < InterfaceWays) WarmUpNext();
 }
 
 void Gpu::WarmUpSome() {
-    if (m_State->NextCold == AllWays || m_State->SentNewBefore) return;
+    if (m_State->WarmingUp && m_State->NextCold < AllWays && !m_State->SentNewBefore) WarmUpNext();
+}
+
+void Gpu::WarmUpNext() {
     const int way = m_State->NextCold++;
     const auto tiled = Texture::Create(4, 4, Colors::White);
     tiled->SetRepeats(true);

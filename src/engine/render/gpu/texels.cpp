@@ -14,25 +14,67 @@ namespace {
 #define VH_VECTORISED
 #endif
 
-/// Premultiplies in place, and tells whether every pixel came out grey. Each channel becomes `channel * alpha / 255`
-/// rounded to the nearest, worked out without dividing; red and blue share one multiplication, 16 bits apart. Written
-/// without branches, so that the compiler can work on many pixels at once.
-VH_VECTORISED bool Premultiply(std::span<Pixel> pixels) {
+/// `channel * alpha / 255` rounded to the nearest in each channel, worked out without dividing; red and blue share one
+/// multiplication, 16 bits apart.
+inline std::uint32_t Premultiplied(std::uint32_t packed) {
+    const std::uint32_t alpha = packed >> 24;
+    std::uint32_t redBlue = (packed & 0x00FF00FFu) * alpha + 0x00800080u;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    std::uint32_t green = ((packed >> 8) & 0xFFu) * alpha + 0x80u;
+    green = ((green + (green >> 8)) >> 8) & 0xFFu;
+    return redBlue | (green << 8) | (alpha << 24);
+}
+
+/// Non-zero where red, green and blue differ.
+inline std::uint32_t Colourful(std::uint32_t packed) { return (packed ^ (packed >> 8)) & 0xFFFFu; }
+
+inline std::uint32_t Packed(const Pixel& pixel) {
     static_assert(sizeof(Pixel) == sizeof(std::uint32_t) && std::endian::native == std::endian::little);
+    std::uint32_t packed = 0;
+    std::memcpy(&packed, &pixel, sizeof packed);
+    return packed;
+}
+
+/// Premultiplies in place, and tells whether every pixel came out grey. Written without branches, so that the compiler
+/// can work on many pixels at once.
+VH_VECTORISED bool Premultiply(std::span<Pixel> pixels) {
     std::uint32_t colourful = 0;
     for (Pixel& pixel : pixels) {
-        std::uint32_t packed = 0;
-        std::memcpy(&packed, &pixel, sizeof packed);
-        const std::uint32_t alpha = packed >> 24;
-        std::uint32_t redBlue = (packed & 0x00FF00FFu) * alpha + 0x00800080u;
-        redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-        std::uint32_t green = ((packed >> 8) & 0xFFu) * alpha + 0x80u;
-        green = ((green + (green >> 8)) >> 8) & 0xFFu;
-        packed = redBlue | (green << 8) | (alpha << 24);
+        const std::uint32_t packed = Premultiplied(Packed(pixel));
         std::memcpy(&pixel, &packed, sizeof packed);
-        colourful |= (packed ^ (packed >> 8)) & 0xFFFFu;
+        colourful |= Colourful(packed);
     }
     return colourful == 0;
+}
+
+VH_VECTORISED std::uint32_t ColourfulOnceMultiplied(std::span<const Pixel> pixels) {
+    std::uint32_t colourful = 0;
+    for (const Pixel& pixel : pixels) colourful |= Colourful(Premultiplied(Packed(pixel)));
+    return colourful;
+}
+
+/// Whether every pixel would come out grey, looked at a stretch at a time so that a colourful picture is told soon.
+bool IsGreyOnceMultiplied(std::span<const Pixel> pixels) {
+    constexpr std::size_t Stretch = 4096;
+    for (std::size_t at = 0; at < pixels.size(); at += Stretch) {
+        if (ColourfulOnceMultiplied(pixels.subspan(at, std::min(Stretch, pixels.size() - at))) != 0) return false;
+    }
+    return true;
+}
+
+VH_VECTORISED void CopyPremultiplied(std::span<const Pixel> pixels, Pixel* out) {
+    for (const Pixel& pixel : pixels) {
+        const std::uint32_t packed = Premultiplied(Packed(pixel));
+        std::memcpy(out++, &packed, sizeof packed);
+    }
+}
+
+VH_VECTORISED void KeepGreyAndAlphaOnceMultiplied(std::span<const Pixel> pixels, std::uint8_t* out) {
+    for (const Pixel& pixel : pixels) {
+        const std::uint32_t packed = Premultiplied(Packed(pixel));
+        *out++ = static_cast<std::uint8_t>(packed);
+        *out++ = static_cast<std::uint8_t>(packed >> 24);
+    }
 }
 
 /// The mean of four pixels, rounded half up in each channel. A pixel is a word of two or four channels, and each
@@ -81,15 +123,14 @@ std::vector<std::uint8_t> TexelRows(const Image& image, int first, int end, int 
     const auto width = static_cast<std::size_t>(image.Width());
     const std::span<const Pixel> rows =
         image.Pixels().subspan(static_cast<std::size_t>(first) * width, static_cast<std::size_t>(end - first) * width);
-    std::vector<Pixel> premultiplied(rows.begin(), rows.end());
-    const bool grey = Premultiply(premultiplied);
     if (channels == 4) {
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(premultiplied.data());
-        return {bytes, bytes + premultiplied.size() * sizeof(Pixel)};
+        std::vector<std::uint8_t> texels(rows.size_bytes());
+        CopyPremultiplied(rows, reinterpret_cast<Pixel*>(texels.data()));
+        return texels;
     }
-    if (!grey) return {};
-    std::vector<std::uint8_t> texels(premultiplied.size() * 2);
-    KeepGreyAndAlpha(premultiplied, texels.data());
+    if (!IsGreyOnceMultiplied(rows)) return {};
+    std::vector<std::uint8_t> texels(rows.size() * 2);
+    KeepGreyAndAlphaOnceMultiplied(rows, texels.data());
     return texels;
 }
 
@@ -111,11 +152,29 @@ TexelLevels::TexelLevels(Image image, int halvings, bool mayBeGrey) : m_Base(std
         m_Base = Image();
         m_Levels.push_back({width, height, grey});
     } else {
-        const std::span<const Pixel> pixels = m_Base.Pixels();
-        m_Levels.push_back(
-            {width, height, {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()}});
+        AddBase(width, height);
     }
     for (int i = 0; i < halvings && std::max(m_Levels.back().Width, m_Levels.back().Height) > 1; ++i) Halve();
+}
+
+TexelLevels::TexelLevels(Borrowed, const Image& image, int halvings, bool mayBeGrey) {
+    const int width = image.Width(), height = image.Height();
+    if (mayBeGrey && IsGreyOnceMultiplied(image.Pixels())) {
+        m_Channels = 2;
+        std::vector<std::uint8_t>& grey = m_Smaller.emplace_back(image.Pixels().size() * 2);
+        KeepGreyAndAlphaOnceMultiplied(image.Pixels(), grey.data());
+        m_Levels.push_back({width, height, grey});
+    } else {
+        m_Base = Image(width, height);
+        CopyPremultiplied(image.Pixels(), m_Base.Pixels().data());
+        AddBase(width, height);
+    }
+    for (int i = 0; i < halvings && std::max(m_Levels.back().Width, m_Levels.back().Height) > 1; ++i) Halve();
+}
+
+void TexelLevels::AddBase(int width, int height) {
+    const std::span<const Pixel> pixels = m_Base.Pixels();
+    m_Levels.push_back({width, height, {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()}});
 }
 
 void TexelLevels::Halve() {

@@ -29,6 +29,9 @@ public:
     /// `halvings` is how many smaller copies to make; fewer come where a side would drop below one pixel. A grey
     /// picture keeps four channels too where it must match others, as the pages of a stack do.
     TexelLevels(Image image, int halvings, bool mayBeGrey = true);
+    /// From a picture that stays as it is, such as a painted one: a grey picture is then never copied in four channels.
+    struct Borrowed {};
+    TexelLevels(Borrowed, const Image& image, int halvings, bool mayBeGrey = true);
     /// How many levels a picture of this size has.
     static int CountFor(int width, int height, int halvings);
     // The levels point into its own storage.
@@ -41,6 +44,7 @@ public:
     const Level& operator[](int level) const { return m_Levels[static_cast<std::size_t>(level)]; }
 
 private:
+    void AddBase(int width, int height);
     void Halve();
 
     Image m_Base;

@@ -53,11 +53,13 @@ std::optional<std::size_t> Mend(const Texture& texture, unsigned since, bool gre
     return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(end - first);
 }
 
-/// Decoded pixels to send; a picture that its file can give again hands them over, which spares a copy of the largest
-/// pages.
-Image PixelsOf(const Texture& texture) {
-    std::optional<Image> taken = texture.TakePixels();
-    return taken ? std::move(*taken) : Image(texture.Picture());
+/// A picture as the GPU takes it. One that its file can give again hands over its pixels, which spares a copy of the
+/// largest pages; a painted one is read where it lies.
+TexelLevels LevelsOf(const Texture& texture) {
+    const int halvings = HalvingsOf(texture);
+    const bool mayBeGrey = texture.Stack() == nullptr;
+    if (std::optional<Image> taken = texture.TakePixels()) return TexelLevels(std::move(*taken), halvings, mayBeGrey);
+    return TexelLevels(TexelLevels::Borrowed{}, texture.Picture(), halvings, mayBeGrey);
 }
 
 GLenum FormatOf(const TexelLevels& levels) { return levels.IsGrey() ? GL_LUMINANCE_ALPHA : GL_RGBA; }
@@ -83,7 +85,7 @@ void AllocateAlone(const TexelLevels& levels, bool repeats) {
 
 Sent Upload(const Texture& texture) {
     const bool stacked = texture.Stack() != nullptr;
-    const TexelLevels levels(PixelsOf(texture), HalvingsOf(texture), !stacked);
+    const TexelLevels levels = LevelsOf(texture);
 
     const GLenum format = FormatOf(levels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -107,10 +109,7 @@ Sent Upload(const Texture& texture) {
 
 struct TextureCache::Sending {
     Sending(const Texture& page, std::size_t layer)
-        : Original(page.weak_from_this()),
-          Version(page.Version()),
-          Layer(layer),
-          Levels(PixelsOf(page), HalvingsOf(page), page.Stack() == nullptr) {}
+        : Original(page.weak_from_this()), Version(page.Version()), Layer(layer), Levels(LevelsOf(page)) {}
 
     std::weak_ptr<const Texture> Original;
     unsigned Version;
