@@ -121,8 +121,10 @@ struct Gpu::State {
     TextureCache Textures;
     std::shared_ptr<Texture> White = Texture::Create(1, 1, Colors::White);
     Framebuffer Capture, World, Warming;
-    /// The ways of drawing that have not yet been drawn in, as layerings with and without effects, in order.
+    /// The ways of drawing that have not yet been drawn in, as layerings with and without effects, in order; the later
+    /// ones are warmed up only where the run asked for it, and are otherwise compiled at their first use.
     int NextCold = 0;
+    bool WarmingUp = false;
     int Width = 0, Height = 0;
     int DrawCalls = 0;
     std::size_t LateTexels = LateTexelsPerFrame;
@@ -162,11 +164,12 @@ constexpr int AllWays = 2 * static_cast<int>(Layerings.size());
 }  // namespace
 
 void Gpu::WarmUp() {
+    m_State->WarmingUp = true;
     while (m_State->NextCold < InterfaceWays) WarmUpNext();
 }
 
 void Gpu::WarmUpSome() {
-    if (m_State->NextCold < AllWays && !m_State->SentNewBefore) WarmUpNext();
+    if (m_State->WarmingUp && m_State->NextCold < AllWays && !m_State->SentNewBefore) WarmUpNext();
 }
 
 void Gpu::WarmUpNext() {

@@ -41,8 +41,8 @@ public:
     /// Draws a little in every way that the interface is drawn, since drivers finish compiling a shader only at its
     /// first use. The world's ways follow one a picture once the world may load (`WarmUpSome`).
     void WarmUp();
-    /// Draws in the next way that is not yet warm, unless the interface is still taking new pictures; the world in
-    /// front of which the interface first appears thus loads without a stutter and without delaying it.
+    /// After `WarmUp`, draws in the next way that is not yet warm, unless the interface is still taking new pictures;
+    /// the world in front of which the interface first appears thus loads without a stutter and without delaying it.
     void WarmUpSome();
     /// Returns when all that was asked for is drawn.
     void Wait();
