@@ -6,6 +6,7 @@
 #include "world/ambience/quality_gates.h"
 #include "world/ambience/sprite_motion.h"
 #include "world/ambience/sway.h"
+#include "world/areas/border_planting.h"
 #include "world/areas/portal.h"
 #include "world/areas/time_and_light.h"
 #include "world/camera/camera_auto_adjust_size.h"
@@ -139,6 +140,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<PlaySoundEffectOnHit>();
     registry.Add<PoisonDamageRegion>();
     registry.Add<Portal>();
+    registry.Add<BorderPlanting>();
     registry.Add<RandomizeAudioSource>();
     registry.Add<RandomizeAudioSourceStart>();
     registry.Add<RemoveIfEventIsComplete>();

@@ -5,6 +5,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "localserver/records/character.h"
+#include "localserver/world/world.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
 #include "screens/items/item_info_menu.h"
@@ -33,6 +35,14 @@ struct CoreLoop : testing::Test {
         Server.Grant("Ada", {.Items = {fmt::format("crab leg:{}", CrabLegsAsked - 1), "knight sword"}});
         // One kill short of the next level.
         Server.WriteRow("PlayerObjects", "Ada", {{"XP", static_cast<double>(OtherStatInfo::NextXP(2) - 1)}});
+        // The health of a seasoned warrior: with a new character's twenty, the crabs that nip at her while she walks
+        // between six of them and picks up their legs can fell her when the day runs slowly, and the revive window
+        // then stands in front of everything.
+        Server.Run([](server::World& world) {
+            const server::Character ada = world.Rows.Get<server::Character>("Ada");
+            ada.BaseTotalHealth.Set(1000);
+            ada.Health.Set(1000);
+        });
     }
 
     /// Through the gate of that name, into the area behind it.

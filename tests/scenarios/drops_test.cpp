@@ -1,5 +1,6 @@
 #include "enemies/enemy_info.h"
 #include "engine/render/camera.h"
+#include "player/social/player_coin_magnet.h"
 #include "player/stats/player_stats_equips.h"
 #include "session/network_service.h"
 #include "support/test_server.h"
@@ -158,13 +159,16 @@ TEST_F(DropsScenario, DropsShowWhatTheyAreAndCoinsDriftToAMagnet) {
     // The server tells the area that Ada owns a coin magnet; the coins come as she walks.
     ada->SetPosition({-7, 1.1f, 4});
     Server.SendToRoom(ProvingGrounds, Message("hasCMag", "Ada"));
+    // The word comes from another thread: a loaded machine may hand it to the game after any number of frames.
+    const Ref<PlayerCoinMagnet> magnet = ada->Require<PlayerCoinMagnet>();
+    ASSERT_TRUE(AdaGame.WaitUntil([&] { return magnet->IsEnabled(); })) << "The client heard of her magnet.";
     AdaGame.RunSeconds(0.5);
     const float bagBefore = DropIn(AdaGame, "bag")->Position().x;
     AdaGame.Press(Control::A);
-    AdaGame.RunSeconds(0.6);
+    EXPECT_TRUE(AdaGame.RunUntil([&] { return DropIn(AdaGame, "bag")->Position().x < bagBefore; }, 0.6))
+        << "Drawn toward her.";
     AdaGame.Screenshot(BuildFolder() / "drops_coin_magnet.png");
     AdaGame.Release(Control::A);
-    EXPECT_LT(DropIn(AdaGame, "bag")->Position().x, bagBefore) << "Drawn toward her.";
     EXPECT_NEAR(DropIn(AdaGame, "sword")->Position().x, 0.6f, 0.05f) << "Only coins are drawn.";
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "player/social/player_other_data.h"
 #include "player/stats/player_stats_equips.h"
@@ -42,15 +43,20 @@ struct FriendsAndGuilds : testing::Test {
         game.RunSeconds(0.6);
         return window->Require<Window>();
     }
-    static void AddFriend(TestGame& game, const char* name) {
+    /// Until the room has stored the friend: the window looks the name up first, and closing it before that would
+    /// forget the friend.
+    void AddFriend(TestGame& game, const char* name) {
         game.MakeCurrent();
+        const std::string self = PlayerStatsEquips::Player1()->Name();
         game.Click("friends");
         EXPECT_TRUE(game.WaitUntil([] { return static_cast<bool>(Object::FindOfType<FriendMenu>()); }));
         game.RunSeconds(0.6);
         game.Click("Add Friend");
         game.TypeInto("new friend", name);
         game.Tap(Control::Enter);
-        EXPECT_TRUE(game.WaitUntil([&] { return game.SeesText(name); })) << name;
+        EXPECT_TRUE(game.WaitUntil([&] {
+            return Contains(Server.ReadRow("PlayerOtherData", self).Text("friends"), name) && game.SeesText(name);
+        })) << name;
     }
     static std::string GuildOf(TestGame& game) {
         game.MakeCurrent();
@@ -66,6 +72,26 @@ struct FriendsAndGuilds : testing::Test {
         game.RunSeconds(0.6);
     }
 
+    /// What the friends' log-on notices in a game say, caught in the frame that each shows: one shows for a few
+    /// seconds, which may pass while the friend's own game is still coming into its area.
+    struct NoticeWatch {
+        explicit NoticeWatch(TestGame& game) {
+            TestGame::AfterEachFrame[this] = [this, &game] {
+                game.MakeCurrent();
+                const Ref<FriendLogOnAlert> notice = Object::FindOfType<FriendLogOnAlert>();
+                if (!notice || notice == Seen) return;
+                Seen = notice;
+                for (const Ref<Label>& label : notice->FindAllInChildren<Label>()) Said.push_back(label->Text());
+            };
+        }
+        ~NoticeWatch() { TestGame::AfterEachFrame.erase(this); }
+        NoticeWatch(const NoticeWatch&) = delete;
+        NoticeWatch& operator=(const NoticeWatch&) = delete;
+
+        Ref<FriendLogOnAlert> Seen;
+        std::vector<std::string> Said;
+    };
+
     TestServer Server;
     TestGame AdaGame, BobGame;
 };
@@ -76,11 +102,12 @@ TEST_F(FriendsAndGuilds, TwoPlayersInDifferentAreasBefriendTalkAndRunAGuildToget
     AdaGame.Screenshot(BuildFolder() / "friends_befriended.png");
     Close(AdaGame);
     PlayerStatsEquips::Player1()->Require<PlayerOtherData>()->TimeLoadedAt -= PlayerOtherData::FriendNoticeDelay + 1;
-    Server.EnterArea(BobGame, Bob, 2, {-14, 2, 12});
-    AdaGame.MakeCurrent();
-    ASSERT_TRUE(AdaGame.WaitUntil([] { return static_cast<bool>(Object::FindOfType<FriendLogOnAlert>()); }));
-    AdaGame.RunSeconds(0.6);
-    EXPECT_TRUE(AdaGame.SeesText(std::string(Bob) + " logged on"));
+    {
+        const NoticeWatch notices(AdaGame);
+        Server.EnterArea(BobGame, Bob, 2, {-14, 2, 12});
+        ASSERT_TRUE(AdaGame.WaitUntil([&] { return !notices.Said.empty(); }));
+        EXPECT_THAT(notices.Said, testing::Contains(std::string(Bob) + " logged on"));
+    }
     AddFriend(BobGame, Ada);
     Close(BobGame);
 

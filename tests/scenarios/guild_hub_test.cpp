@@ -93,10 +93,13 @@ TEST_F(GuildHub, AnAnnouncementTheGroupChatAndTheSharingSwitchReachTheOtherMembe
     ASSERT_TRUE(AdaGame.WaitUntil([&] { return AdaGame.SeesText("Who comes <i>fishing</i>?"); }))
         << "Her own line shows when the room sends it back, as she wrote it.";
 
+    // The bubble is hidden, and so not found, until Bob's game has the line too, which may come after Ada's.
     BobGame.MakeCurrent();
-    const Ref<GuildChatAlertBubble> bubble = Object::FindOfType<GuildChatAlertBubble>();
-    ASSERT_TRUE(bubble);
-    ASSERT_TRUE(BobGame.WaitUntil([&] { return bubble->UnseenMessages() == 1; }));
+    Ref<GuildChatAlertBubble> bubble;
+    ASSERT_TRUE(BobGame.WaitUntil([&] {
+        bubble = Object::FindOfType<GuildChatAlertBubble>();
+        return bubble && bubble->UnseenMessages() == 1;
+    }));
     EXPECT_TRUE(bubble->TheObject()->IsActiveSelf());
     BobGame.Screenshot(BuildFolder() / "guild_chat_bubble.png");
     Instantiate("GuildGroupChatMenu", Placement(MainUI::TheMainUI()->TheObject()));

@@ -194,7 +194,8 @@ struct SkillScenario : testing::TestWithParam<SkillRow> {
     }
 
     /// What was made since `before` and is still there two seconds later, but for enemies, drops and the interface.
-    /// What lives shorter, such as the numbers that rise over a player, is never counted.
+    /// What lives shorter, such as the numbers that rise over a player, is never counted. What the room's late word
+    /// made, such as the puff of an enemy that the poison felled just now, is given a few seconds more to end.
     std::vector<std::string> LeftOver(const std::set<Object*>& before) {
         std::vector<Ref<Object>> made;
         const Ref<MainUI> root = MainUI::TheMainUI();
@@ -204,11 +205,15 @@ struct SkillScenario : testing::TestWithParam<SkillRow> {
             if (!root || !object->IsInside(*root->TheObject())) made.emplace_back(object);
         }
         Game.RunSeconds(2);
-        std::vector<std::string> left;
-        for (const Ref<Object>& object : made) {
-            if (object) left.push_back(object->Name());
-        }
-        return left;
+        const auto stillThere = [&] {
+            std::vector<std::string> left;
+            for (const Ref<Object>& object : made) {
+                if (object) left.push_back(object->Name());
+            }
+            return left;
+        };
+        (void)Game.WaitUntil([&] { return stillThere().empty(); }, 10);
+        return stillThere();
     }
 
     std::vector<Message> SentSince(std::string_view type, std::size_t from) const {

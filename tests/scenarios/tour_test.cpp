@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "enemies/enemy.h"
+#include "engine/assets/assets.h"
 #include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -421,8 +422,10 @@ Ref<Object> Open(TestGame& game, std::string_view window) {
     } else if (window == "BillboardMenu") {
         made->Require<BillboardMenu>()->Init(Object::FindOfType<Billboard>());
     } else if (window == "VorupediaInfoMenu") {
+        // As the encyclopedia opens it for the crab.
+        made->Require<GameMenu>()->Title_txt->SetText("crab");
         made->Require<VorupediaInfoMenu>()->Init("Crabs scuttle along the pond's edge and pinch whoever comes close.",
-                                                 "Level 2", {});
+                                                 "Level 2", Assets::Get<Sprite>("crab"));
     }
     return made;
 }

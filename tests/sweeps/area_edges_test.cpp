@@ -11,12 +11,14 @@ namespace vh::test {
 namespace {
 
 // The camera follows the player with no bounds, so what lies within a screen of the fences is seen: the ground must be
-// drawn that far past them, and the backdrops must stand behind all of it.
+// drawn that far past them and planted, and the backdrops must stand behind all of it.
 
 /// Half the width of the widest view: the largest camera size, on a screen of 16:9.
 constexpr float SideReach = 8.0f * 16 / 9;
 /// How far in front of a camera that stands at the front fence the bottom of the screen lies, in depth.
 constexpr float FrontReach = 8.0f / 0.6f;
+/// At least this many drawings stand on each stretch of ground past a fence.
+constexpr int Planted = 8;
 /// Backdrops stand far behind everything else.
 constexpr float BackdropDepth = 28;
 
@@ -63,6 +65,17 @@ TEST(AreaSweep, EveryAreaIsDrawnWellPastItsFences) {
                 EXPECT_TRUE(IsGround({x, 0.9f, z})) << "no ground at " << x << ", " << z;
         }
         EXPECT_TRUE(BackdropsSpan(west, east)) << "the backdrops leave a gap between " << west << " and " << east;
+        // Past the side fences and in front, what is seen is planted, not more empty ground.
+        int westward = 0, eastward = 0, ahead = 0;
+        for (const Ref<SpriteRenderer>& sprite : Object::FindAllOfType<SpriteRenderer>()) {
+            const Vec3 at = sprite->Position();
+            westward += at.x < FenceOf("edge west").Min().x && at.x > west;
+            eastward += at.x > FenceOf("edge east").Max().x && at.x < east;
+            ahead += at.z < FenceOf("edge front").Min().z && at.z > front;
+        }
+        EXPECT_GE(westward, Planted) << "beyond the west fence";
+        EXPECT_GE(eastward, Planted) << "beyond the east fence";
+        EXPECT_GE(ahead, Planted) << "in front of the front fence";
     }
 }
 

@@ -12,6 +12,12 @@
 #include "shell/menus/game_menu.h"
 
 namespace vh {
+namespace {
+
+constexpr std::string_view StylePrefix = "game menu_";
+constexpr std::string_view PlainStyle = "plain";
+
+}  // namespace
 
 VH_DESCRIBE(CharMenuCustomizerMenu, Component, Styles, PurchaseSound, SampleMenu_image, StyleLeft_btn, StyleRight_btn,
             ColorLeft_btn, ColorRight_btn, Buy_btn, Selection_txt, EmeraldCost_txt, Warning_txt)
@@ -62,7 +68,9 @@ void CharMenuCustomizerMenu::UpdateSample() {
     std::string styleName;
     if (StyleIndex < Styles.size() && Styles[StyleIndex]) {
         SampleMenu_image->Sprite = Styles[StyleIndex];
-        styleName = ReplaceAll(Styles[StyleIndex]->Name(), "game menu_", "");
+        // The drawn styles are named after what follows the prefix; the theme's own frame is the plain one.
+        const std::string& sprite = Styles[StyleIndex]->Name();
+        styleName = sprite.starts_with(StylePrefix) ? sprite.substr(StylePrefix.size()) : std::string(PlainStyle);
     }
     Selection_txt->SetText(styleName + "\n" + Colors[ColorIndex].Name);
 }
