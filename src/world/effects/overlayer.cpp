@@ -11,17 +11,21 @@ namespace vh {
 namespace {
 
 constexpr std::string_view FrontPrefix = "FrontOverlay_";
+constexpr int DefaultLayer = 0;
 
 float VolumeOf(const Bounds& box) {
     const Vec3 size = box.Size();
     return size.x * size.y * size.z;
 }
 
-/// Each layer of its own object's and below, down to the first child on another layer.
-void SetLayerBelow(Object& object, int from, const std::string& to) {
-    object.SetLayer(to);
-    for (const Ref<Object>& child : object.Children()) {
-        if (child->Layer() == from) SetLayerBelow(*child, from, to);
+/// The object and what hangs below it on the same layer or on none, down to the first child on another layer: a
+/// figure's drawn parts come from templates that name no layer. Each one moved is kept with the layer that it had.
+void MoveBelow(const Ref<Object>& object, int from, std::string_view to,
+               std::vector<std::pair<Ref<Object>, int>>& moved) {
+    moved.emplace_back(object, object->Layer());
+    object->SetLayer(to);
+    for (const Ref<Object>& child : object->Children()) {
+        if (child->Layer() == from || child->Layer() == DefaultLayer) MoveBelow(child, from, to, moved);
     }
 }
 
@@ -30,7 +34,6 @@ void SetLayerBelow(Object& object, int from, const std::string& to) {
 void Overlayer::OnStart() {
     if (const Ref<Collider> own = Get<Collider>()) Volume = VolumeOf(own->WorldBounds());
     PosLastFrame = Position();
-    SetEnabled(IsOnScreen(*this));
     Rendering::QualityChangedDispatcher->Add(this, &Overlayer::OnQualityChanged);
     OnQualityChanged(Rendering::QualityLevel());
 }
@@ -42,6 +45,8 @@ void Overlayer::OnQualityChanged(int quality) {
 }
 
 void Overlayer::OnStep() {
+    // A figure's drawings hang below it, and only their own objects hear when they come into sight, so it looks.
+    if (!IsOnScreen(*this)) return;
     const Vec3 position = Position();
     const Vec3 moved = position - PosLastFrame;
     if (glm::dot(moved, moved) >= 1e-10f) FindObstructions();
@@ -70,11 +75,15 @@ bool Overlayer::IsObstructed() const {
 }
 
 void Overlayer::MoveToLayer(const std::string& prefix) {
-    const int layer = Layer();
-    const std::string name = Layers::Name(layer);
-    const bool inFront = name.starts_with(FrontPrefix);
-    if (!prefix.empty() && !inFront) SetLayerBelow(*TheObject(), layer, std::string(FrontPrefix) + name);
-    if (prefix.empty() && inFront) SetLayerBelow(*TheObject(), layer, name.substr(FrontPrefix.size()));
+    if (!prefix.empty() && Moved.empty()) {
+        MoveBelow(TheObject(), Layer(), std::string(FrontPrefix) + Layers::Name(Layer()), Moved);
+    }
+    if (prefix.empty()) {
+        for (const auto& [object, layer] : Moved) {
+            if (object) object->SetLayer(Layers::Name(layer));
+        }
+        Moved.clear();
+    }
 }
 
 }  // namespace vh

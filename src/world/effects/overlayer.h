@@ -21,10 +21,11 @@ public:
 private:
     void OnStart() override;
     void OnStep() override;
-    void OnBecameVisible() override { SetEnabled(true); }
-    void OnBecameInvisible() override { SetEnabled(false); }
     void FindObstructions();
     void MoveToLayer(const std::string& prefix);
+
+    /// What was moved in front, each with the layer to which it goes back.
+    std::vector<std::pair<Ref<Object>, int>> Moved;
 
     static constexpr float RayLength = 8, LargerBy = 1.1f;
 };

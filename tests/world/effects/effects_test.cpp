@@ -66,8 +66,10 @@ TEST_F(Effects, AFigureSeenFromBehindFlipsItsNormalsAndKeepsItsHue) {
 }
 
 TEST_F(Effects, AFigureBehindSomethingLargerIsDrawnInFront) {
-    const auto ada = Game.Make(R"(<Object name="Ada" position="-6 0.5 2"><SpriteRenderer Sprite="rock"/>
-        <BoxCollider Size="0.6 1 0.4"/><Overlayer/></Object>)");
+    // Her drawings hang below her and name no layer, as a figure's do; a part on a layer of its own keeps it.
+    const auto ada = Game.Make(R"(<Object name="Ada" position="-6 0.5 2">
+        <BoxCollider Size="0.6 1 0.4"/><Overlayer/><Object name="arm"><SpriteRenderer Sprite="rock"/></Object>
+        <Object name="splash" layer="Water"/></Object>)");
     ada->SetLayer("Players");
     Game.Make(R"(<Object name="house" position="0 1 0"><SpriteRenderer Sprite="village house"/>
         <BoxCollider Size="3 2 1"/></Object>)");
@@ -75,10 +77,15 @@ TEST_F(Effects, AFigureBehindSomethingLargerIsDrawnInFront) {
         <BoxCollider Size="0.3 1 0.3"/></Object>)");
     Game.RunFrames(3);
     auto layer = [&] { return Layers::Name(ada->Layer()); };
-    for (const auto& [x, shown] : {std::pair{0.0f, "FrontOverlay_Players"}, {-6.0f, "Players"}, {6.0f, "Players"}}) {
+    auto partLayer = [&](std::string_view part) { return Layers::Name(ada->Child(part)->Layer()); };
+    for (const auto& [x, shown, arm] : {std::tuple{0.0f, "FrontOverlay_Players", "FrontOverlay_Players"},
+                                        {-6.0f, "Players", "Default"},
+                                        {6.0f, "Players", "Default"}}) {
         ada->SetPosition({x, 0.5f, 2});
         Game.RunSteps(2);
         EXPECT_EQ(layer(), shown) << x;
+        EXPECT_EQ(partLayer("arm"), arm) << x;
+        EXPECT_EQ(partLayer("splash"), "Water") << x;
     }
     ada->SetPosition({0, 0.5f, 2});
     Game.RunSteps(2);
